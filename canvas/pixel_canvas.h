@@ -1,0 +1,97 @@
+#pragma once
+
+#include "canvas/pixel_rect.h"
+#include "canvas/rgb.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+class PixelCanvas;
+
+// The handle FloodFill paints through: the canvas's bitmap with its current fill.
+struct DeviceContext {
+    PixelCanvas* canvas = nullptr;
+};
+
+// A picture box's persistent bitmap and the drawing operations on it.
+// Pixels are addressed x to the right, y downward, pixel (x, y) centred on the point (x, y).
+// Every operation accepts any coordinates: what lies outside the bitmap is clipped, and NaN or
+// infinite coordinates draw nothing. Lines, circles and fills are rasterised here, straight into
+// the buffer and without antialiasing, so every pixel they write is exactly the colour given.
+class PixelCanvas {
+public:
+    PixelCanvas(int width, int height, Rgb backColor);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
+    Rgb* bits() { return pixels_.data(); }
+    const Rgb* bits() const { return pixels_.data(); }
+
+    // The buffer seen as an image, without a copy; valid as long as the canvas lives.
+    QImage image() const;
+
+    // Called with the rectangle each operation changed, so a widget can update just that.
+    void setChangeListener(std::function<void(const PixelRect&)> listener);
+
+    Rgb BackColor() const { return backColor_; }
+
+    // Sets the whole bitmap to BackColor; width and fill settings stay.
+    void Cls();
+
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width);
+
+    // A solid segment. Width 1: an 8-connected chain from end to end, both ends drawn, the same
+    // segment always covering the same pixels. Wider: every pixel within half the width of the
+    // segment, so segments have round ends and a chain of them joins smoothly.
+    void Line(float x1, float y1, float x2, float y2, Rgb colour);
+
+    // A circle outline around (x, y), radius rounded to whole pixels; 8-connected at width 1.
+    void Circle(float x, float y, float radius, Rgb colour);
+
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style) { fillStyle_ = style; }
+    Rgb FillColor() const { return fillColor_; }
+    void setFillColor(Rgb colour) { fillColor_ = colour; }
+
+    DeviceContext hDC() { return DeviceContext{this}; }
+
+    float CurrentX = 0;
+    float CurrentY = 0;
+    void setFont(const QFont& font) { font_ = font; }
+    const QFont& font() const { return font_; }
+    void setForeColor(Rgb colour) { foreColor_ = colour; }
+
+    // Prints the number's decimal text, with a blank in the sign place when it is not
+    // negative, its top left at (CurrentX, CurrentY), in the font and ForeColor; the
+    // background between the glyphs is left as it is.
+    void Print(std::int16_t value);
+
+    // Called by the operations (and FloodFill) after they wrote into the buffer.
+    void changed(const PixelRect& rect);
+
+private:
+    int width_;
+    int height_;
+    Rgb backColor_;
+    std::vector<Rgb> pixels_;
+    int drawWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    Rgb fillColor_ = 0xFF000000;
+    Rgb foreColor_ = 0xFF000000;
+    QFont font_;
+    std::function<void(const PixelRect&)> listener_;
+};
+
+// Border-mode flood fill, 4-connected: paints with the context's current fill every pixel
+// reachable from (x, y) through horizontally or vertically adjacent pixels that are not of the
+// border colour, pixels already of the fill colour included. A start on the border colour or
+// outside the bitmap, or a transparent fill, paints nothing. Returns whether it painted.
+bool FloodFill(DeviceContext hdc, std::int32_t x, std::int32_t y, Rgb border);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+// One pixel: 0xAARRGGBB, alpha always 0xFF, the layout of QImage::Format_RGB32.
+using Rgb = std::uint32_t;
+
+// The 16-colour palette every colour of the program is an index into.
+Rgb QBColor(int index);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/figure_state.h"
+
+#include <cstdint>
+#include <string>
+
+// Loads the fixed shape of each figure for the current counts, closing copy included.
+// A count outside its range (outer 4..8, inner 3..7) leaves that figure's arrays as they are.
+void loadPresetFigures(FigureState& state);
+
+// The angle-sum caption: (outer + inner) x 180 with a blank in the sign place, " 1260".
+std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount);
