@@ -24,6 +24,8 @@ struct DeviceContext {
 // Every operation accepts any coordinates: what lies outside the bitmap is clipped, and NaN or
 // infinite coordinates draw nothing. Lines, circles and fills are rasterised here, straight into
 // the buffer and without antialiasing, so every pixel they write is exactly the colour given.
+// Colours are taken as 0xRRGGBB with the alpha byte forced to 0xFF: every pixel of the buffer has
+// alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height, Rgb backColor);
@@ -42,18 +44,26 @@ public:
 
     Rgb BackColor() const { return backColor_; }
 
-    // Sets the whole bitmap to BackColor; width and fill settings stay.
+    // Sets the whole bitmap to BackColor and CurrentX, CurrentY to 0, as a picture box does;
+    // width and fill settings stay.
     void Cls();
 
+    // Stroke width in pixels, 1 to 32767; values outside are clamped.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
 
-    // A solid segment. Width 1: an 8-connected chain from end to end, both ends drawn, the same
-    // segment always covering the same pixels. Wider: every pixel within half the width of the
-    // segment, so segments have round ends and a chain of them joins smoothly.
+    // A solid segment between the end points rounded to whole pixels (to nearest, ties to even).
+    // Width 1: an 8-connected chain from end to end, both ends drawn, the same segment (in either
+    // direction) always covering the same pixels. Wider: every pixel whose centre lies within half
+    // the width of the rounded segment, so segments have round ends and a chain of them joins
+    // smoothly; an even width therefore comes out one pixel wider than its number.
     void Line(float x1, float y1, float x2, float y2, Rgb colour);
 
-    // A circle outline around (x, y), radius rounded to whole pixels; 8-connected at width 1.
+    // A circle outline around (x, y), centre and radius rounded to whole pixels like Line's end
+    // points. Width 1: the 8-connected midpoint circle. Wider: every pixel whose centre lies within
+    // half the width of the circle. FillStyle does not change it (the program draws circles only
+    // while the fill is transparent). A negative radius, or a centre or radius beyond 2^28
+    // pixels, draws nothing.
     void Circle(float x, float y, float radius, Rgb colour);
 
     FillStyle fillStyle() const { return fillStyle_; }
@@ -71,13 +81,19 @@ public:
 
     // Prints the number's decimal text, with a blank in the sign place when it is not
     // negative, its top left at (CurrentX, CurrentY), in the font and ForeColor; the
-    // background between the glyphs is left as it is.
+    // background between the glyphs is left as it is. The text is drawn by QPainter and may be
+    // antialiased: it is never a fill border. Afterwards CurrentX is 0 and CurrentY one line
+    // further down, as after a picture box's Print.
     void Print(std::int16_t value);
 
-    // Called by the operations (and FloodFill) after they wrote into the buffer.
+    // Called by the operations (and FloodFill) after they wrote into the buffer; reports the
+    // part of the rectangle inside the bitmap to the listener, unless that part is empty.
     void changed(const PixelRect& rect);
 
 private:
+    // The buffer as an image QPainter can draw on, without a copy.
+    QImage writableImage();
+
     int width_;
     int height_;
     Rgb backColor_;

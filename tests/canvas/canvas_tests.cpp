@@ -1,0 +1,949 @@
+#include "canvas/pixel_canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Found by gtest through the rectangle's own (global) namespace.
+static void PrintTo(const PixelRect& r, std::ostream* out)
+{
+    *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+namespace {
+
+using Grid = std::vector<std::string>;
+
+const Rgb kBlack = QBColor(0);
+const Rgb kGrey = QBColor(7);
+const Rgb kBlue = QBColor(9);
+const Rgb kRed = QBColor(12);
+const Rgb kYellow = QBColor(14);
+const Rgb kWhite = QBColor(15);
+
+// Grid letters: '#' black (the border), '.' white (empty), 'g' grey (the fill), 'r' red.
+Rgb colourOf(char c)
+{
+    switch (c) {
+    case '#':
+        return kBlack;
+    case 'g':
+        return kGrey;
+    case 'r':
+        return kRed;
+    default:
+        return kWhite;
+    }
+}
+
+char letterOf(Rgb p)
+{
+    if (p == kBlack)
+        return '#';
+    if (p == kWhite)
+        return '.';
+    if (p == kGrey)
+        return 'g';
+    if (p == kRed)
+        return 'r';
+    return '?';
+}
+
+PixelCanvas canvasFrom(const Grid& grid)
+{
+    PixelCanvas canvas(int(grid.front().size()), int(grid.size()), kWhite);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            canvas.bits()[y * canvas.width() + x] = colourOf(grid[std::size_t(y)][std::size_t(x)]);
+    return canvas;
+}
+
+Grid gridOf(const PixelCanvas& canvas)
+{
+    Grid grid(std::size_t(canvas.height()), std::string(std::size_t(canvas.width()), ' '));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            grid[std::size_t(y)][std::size_t(x)] = letterOf(canvas.pixel(x, y));
+    return grid;
+}
+
+// Both grids side by side, the rows that differ marked.
+testing::AssertionResult looksLike(const PixelCanvas& canvas, const Grid& expected)
+{
+    const Grid actual = gridOf(canvas);
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    auto failure = testing::AssertionFailure();
+    failure << "\nactual, then expected:\n";
+    for (std::size_t y = 0; y < std::max(actual.size(), expected.size()); ++y) {
+        const std::string a = y < actual.size() ? actual[y] : "";
+        const std::string e = y < expected.size() ? expected[y] : "";
+        failure << a << "   " << e << (a != e ? "   <" : "") << '\n';
+    }
+    return failure;
+}
+
+std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
+{
+    return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
+}
+
+// Collects every rectangle the canvas reports.
+struct Recorder {
+    explicit Recorder(PixelCanvas& canvas)
+    {
+        canvas.setChangeListener([this](const PixelRect& r) { rects.push_back(r); });
+    }
+    std::vector<PixelRect> rects;
+};
+
+// The smallest rectangle holding every pixel that differs between two states of a canvas.
+PixelRect differingBox(const std::vector<Rgb>& before, const PixelCanvas& after)
+{
+    PixelRect box;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before[std::size_t(y * after.width() + x)] != after.pixel(x, y))
+                box = box.united(PixelRect{x, y, x + 1, y + 1});
+    return box;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.isEmpty() || outer.united(inner) == outer;
+}
+
+bool grey(PixelCanvas& canvas, int x, int y, Rgb border = kBlack)
+{
+    canvas.setFillStyle(FillStyle::Solid);
+    canvas.setFillColor(kGrey);
+    return FloodFill(canvas.hDC(), x, y, border);
+}
+
+std::string testName(const std::string& text)
+{
+    std::string name;
+    for (char c : text)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// Raster cases: a tiny canvas before, what is drawn on it, and the canvas after.
+
+struct RasterCase {
+    std::string name;
+    Grid before;
+    std::function<void(PixelCanvas&)> draw;
+    Grid after;
+};
+
+void PrintTo(const RasterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Raster : public testing::TestWithParam<RasterCase> {};
+
+TEST_P(Raster, DrawsTheExpectedPixels)
+{
+    PixelCanvas canvas = canvasFrom(GetParam().before);
+    GetParam().draw(canvas);
+    EXPECT_TRUE(looksLike(canvas, GetParam().after));
+}
+
+const RasterCase kLineCases[] = {
+    {"width 1 line is a gap free chain with both ends",
+     {".......", //
+      ".......", //
+      "......."},
+     [](PixelCanvas& c) { c.Line(0, 0, 6, 2, kBlack); },
+     {"##.....", //
+      "..###..", //
+      ".....##"}},
+    {"steep width 1 line has one pixel per row",
+     {".....", ".....", ".....", ".....", ".....", ".....", "....."},
+     [](PixelCanvas& c) { c.Line(1, 0, 3, 6, kBlack); },
+     {".#...", ".#...", "..#..", "..#..", "..#..", "...#.", "...#."}},
+    {"end points round to nearest with ties to even",
+     {".....", //
+      ".....", //
+      "....."},
+     [](PixelCanvas& c) {
+         c.Line(0.5f, 0, 2.5f, 0, kBlack);   // 0 .. 2
+         c.Line(1.5f, 1, 3.5f, 1, kBlack);   // 2 .. 4
+         c.Line(-0.5f, 2, 0.5f, 2, kBlack);  // 0 .. 0
+     },
+     {"###..", //
+      "..###", //
+      "#...."}},
+    {"width 3 dot is a 3x3 block",
+     {".....", ".....", ".....", ".....", "....."},
+     [](PixelCanvas& c) {
+         c.setDrawWidth(3);
+         c.Line(2, 2, 2, 2, kBlack);
+     },
+     {".....", ".###.", ".###.", ".###.", "....."}},
+    {"width 6 dot takes every pixel up to 3 from its centre",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+      ".........", "........."},
+     [](PixelCanvas& c) {
+         c.setDrawWidth(6);
+         c.Line(4, 4, 4, 4, kBlack);
+     },
+     {".........", "....#....", "..#####..", "..#####..", ".#######.", "..#####..", "..#####..",
+      "....#....", "........."}},
+    {"width 3 segments of a stroke join without a notch",
+     {"..........", "..........", "..........", "..........", "..........", ".........."},
+     [](PixelCanvas& c) {
+         c.setDrawWidth(3);
+         c.Line(1, 1, 4, 1, kBlack);
+         c.Line(4, 1, 4, 4, kBlack);
+         c.Line(4, 4, 8, 4, kBlack);
+     },
+     {"######....", "######....", "######....", "...#######", "...#######", "...#######"}},
+};
+
+const RasterCase kCircleCases[] = {
+    {"width 1 circle is the midpoint circle",
+     {"...........", "...........", "...........", "...........", "...........", "...........",
+      "...........", "...........", "...........", "...........", "..........."},
+     [](PixelCanvas& c) { c.Circle(5, 5, 4, kBlack); },
+     {"...........", //
+      "....###....", //
+      "..##...##..", //
+      "..#.....#..", //
+      ".#.......#.", //
+      ".#.......#.", //
+      ".#.......#.", //
+      "..#.....#..", //
+      "..##...##..", //
+      "....###....", //
+      "..........."}},
+};
+
+const RasterCase kFillCases[] = {
+    {"fill stops at a diagonal line",
+     {".......", ".......", ".......", ".......", ".......", ".......", "......."},
+     [](PixelCanvas& c) {
+         c.Line(0, 6, 6, 0, kBlack);
+         grey(c, 0, 0);
+     },
+     {"gggggg#", //
+      "ggggg#.", //
+      "gggg#..", //
+      "ggg#...", //
+      "gg#....", //
+      "g#.....", //
+      "#......"}},
+    {"fill stops at a circle",
+     {"...........", "...........", "...........", "...........", "...........", "...........",
+      "...........", "...........", "...........", "...........", "..........."},
+     [](PixelCanvas& c) {
+         c.Circle(5, 5, 4, kBlack);
+         grey(c, 5, 5);
+     },
+     {"...........", //
+      "....###....", //
+      "..##ggg##..", //
+      "..#ggggg#..", //
+      ".#ggggggg#.", //
+      ".#ggggggg#.", //
+      ".#ggggggg#.", //
+      "..#ggggg#..", //
+      "..##ggg##..", //
+      "....###....", //
+      "..........."}},
+    {"fill goes on through pixels already in the fill colour",
+     {"#######", //
+      "#..g..#", //
+      "#..g..#", //
+      "#..g..#", //
+      "#######"},
+     [](PixelCanvas& c) { grey(c, 1, 1); },
+     {"#######", //
+      "#ggggg#", //
+      "#ggggg#", //
+      "#ggggg#", //
+      "#######"}},
+    {"fill reaches every pocket of a winding region",
+     {"#########", //
+      "#.#...#.#", //
+      "#.#.#.#.#", //
+      "#...#...#", //
+      "#########"},
+     [](PixelCanvas& c) { grey(c, 1, 1); },
+     {"#########", //
+      "#g#ggg#g#", //
+      "#g#g#g#g#", //
+      "#ggg#ggg#", //
+      "#########"}},
+    {"only the border colour stops the fill",
+     {"rrrrrrr", //
+      "r.#.#.r", //
+      "r#.#..r", //
+      "rrrrrrr"},
+     [](PixelCanvas& c) { grey(c, 1, 1, kRed); },
+     {"rrrrrrr", //
+      "rgggggr", //
+      "rgggggr", //
+      "rrrrrrr"}},
+    {"region on the right edge does not wrap into the next row",
+     {"..#...", //
+      "..#...", //
+      "..#..."},
+     [](PixelCanvas& c) { grey(c, 4, 1); },
+     {"..#ggg", //
+      "..#ggg", //
+      "..#ggg"}},
+    {"region on the left edge does not wrap into the row above",
+     {"...#..", //
+      "...#..", //
+      "...#.."},
+     [](PixelCanvas& c) { grey(c, 0, 1); },
+     {"ggg#..", //
+      "ggg#..", //
+      "ggg#.."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Line, Raster, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Circle, Raster, testing::ValuesIn(kCircleCases),
+                         [](const auto& info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FloodFill, Raster, testing::ValuesIn(kFillCases),
+                         [](const auto& info) { return testName(info.param.name); });
+
+// Segments with the awkward cases of rounding: exact halves in the error term, half-pixel end
+// points, steep and flat, single points and every direction.
+struct Segment {
+    const char* name;
+    float x1, y1, x2, y2;
+};
+
+const Segment kSegments[] = {
+    {"flat", 2, 10, 37, 10},
+    {"vertical", 20, 1, 20, 28},
+    {"single point", 9, 9, 9, 9},
+    {"slope one half, ties in every other column", 3, 4, 33, 19},
+    {"slope minus two", 30, 2, 18, 26},
+    {"forty five degrees", 5, 25, 28, 2},
+    {"half pixel ends", 4.5f, 7.5f, 31.5f, 20.5f},
+    {"fractional ends", 0.3f, 28.7f, 38.6f, 0.2f},
+    {"short steep", 12, 12, 13, 15},
+};
+
+constexpr int kSegmentCanvasWidth = 40;
+constexpr int kSegmentCanvasHeight = 30;
+
+std::vector<std::pair<int, int>> pixelsIn(const PixelCanvas& canvas, Rgb colour)
+{
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) == colour)
+                found.emplace_back(x, y);
+    return found;
+}
+
+TEST(Line, WidthOneDrawsTheNearestPixelOfEachColumnOrRow)
+{
+    for (const Segment& s : kSegments) {
+        SCOPED_TRACE(s.name);
+        PixelCanvas canvas(kSegmentCanvasWidth, kSegmentCanvasHeight, kWhite);
+        canvas.Line(s.x1, s.y1, s.x2, s.y2, kBlack);
+        const double x1 = std::nearbyint(s.x1);
+        const double y1 = std::nearbyint(s.y1);
+        const double x2 = std::nearbyint(s.x2);
+        const double y2 = std::nearbyint(s.y2);
+        EXPECT_EQ(canvas.pixel(int(x1), int(y1)), kBlack);
+        EXPECT_EQ(canvas.pixel(int(x2), int(y2)), kBlack);
+
+        // One pixel per step along the longer axis, each at most half a pixel off the line.
+        const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
+        const auto pixels = pixelsIn(canvas, kBlack);
+        EXPECT_EQ(pixels.size(), std::size_t(std::max(std::abs(x2 - x1), std::abs(y2 - y1))) + 1);
+        std::vector<int> perStep(64, 0);
+        for (const auto& [x, y] : pixels) {
+            const double major = flat ? x : y;
+            const double minor = flat ? y : x;
+            const double from = flat ? x1 : y1, to = flat ? x2 : y2;
+            const double minorFrom = flat ? y1 : x1, minorTo = flat ? y2 : x2;
+            const double ideal =
+                from == to ? minorFrom : minorFrom + (major - from) * (minorTo - minorFrom) / (to - from);
+            EXPECT_LE(std::abs(minor - ideal), 0.5) << "pixel " << x << ", " << y;
+            ++perStep[std::size_t(major)];
+        }
+        for (int count : perStep)
+            EXPECT_LE(count, 1);
+    }
+}
+
+TEST(Line, SameSegmentCoversTheSamePixelsEveryTimeInEitherDirection)
+{
+    for (const int width : {1, 3, 6, 15, 25}) {
+        for (const Segment& s : kSegments) {
+            SCOPED_TRACE(std::string(s.name) + ", width " + std::to_string(width));
+            PixelCanvas canvas(kSegmentCanvasWidth, kSegmentCanvasHeight, kWhite);
+            canvas.setDrawWidth(width);
+            canvas.Line(s.x1, s.y1, s.x2, s.y2, kBlack);
+            const auto black = pixelsIn(canvas, kBlack);
+            canvas.Line(s.x1, s.y1, s.x2, s.y2, kRed);
+            EXPECT_EQ(pixelsIn(canvas, kRed), black) << "drawn again in red";
+            canvas.Line(s.x2, s.y2, s.x1, s.y1, kBlue);
+            EXPECT_EQ(pixelsIn(canvas, kBlue), black) << "drawn backwards in blue";
+        }
+    }
+}
+
+// Exact test of "the pixel centre lies within width / 2 of the segment", pixel by pixel.
+bool withinHalfWidth(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1,
+                     std::int64_t x2, std::int64_t y2, std::int64_t width)
+{
+    const std::int64_t dx = x2 - x1, dy = y2 - y1;
+    const std::int64_t qx = px - x1, qy = py - y1;
+    const std::int64_t t = qx * dx + qy * dy;
+    const std::int64_t length2 = dx * dx + dy * dy;
+    if (t <= 0)
+        return 4 * (qx * qx + qy * qy) <= width * width;
+    if (t >= length2)
+        return 4 * ((px - x2) * (px - x2) + (py - y2) * (py - y2)) <= width * width;
+    const std::int64_t cross = qx * dy - qy * dx;
+    return 4 * cross * cross <= width * width * length2;
+}
+
+TEST(Line, WideStrokeIsEveryPixelWithinHalfTheWidth)
+{
+    // Whole-pixel end points, so the rounding of the ends plays no part here.
+    const int segments[][4] = {{20, 15, 20, 15}, {10, 15, 30, 15}, {20, 3, 20, 27}, {5, 5, 34, 24},
+                               {33, 4, 8, 26},   {19, 14, 22, 15}, {2, 28, 37, 1},  {0, 0, 39, 29}};
+    for (const int width : {2, 3, 6, 15, 25}) {
+        for (const auto& s : segments) {
+            SCOPED_TRACE("width " + std::to_string(width) + ", segment " + std::to_string(s[0]) +
+                         "," + std::to_string(s[1]) + " to " + std::to_string(s[2]) + "," +
+                         std::to_string(s[3]));
+            PixelCanvas canvas(kSegmentCanvasWidth, kSegmentCanvasHeight, kWhite);
+            canvas.setDrawWidth(width);
+            canvas.Line(float(s[0]), float(s[1]), float(s[2]), float(s[3]), kBlack);
+            int wrong = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x)
+                    if ((canvas.pixel(x, y) == kBlack) !=
+                        withinHalfWidth(x, y, s[0], s[1], s[2], s[3], width))
+                        ++wrong;
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+TEST(Line, Width25IsABand25PixelsTallWithRoundEnds)
+{
+    PixelCanvas canvas(60, 31, kWhite);
+    canvas.setDrawWidth(25);
+    canvas.Line(15, 15, 40, 15, kBlack);
+    auto column = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            count += canvas.pixel(x, y) == kBlack;
+        return count;
+    };
+    for (int x = 15; x <= 40; ++x)
+        EXPECT_EQ(column(x), 25) << "column " << x;
+    EXPECT_EQ(canvas.pixel(27, 3), kBlack);
+    EXPECT_EQ(canvas.pixel(27, 27), kBlack);
+    EXPECT_EQ(canvas.pixel(27, 2), kWhite);
+    EXPECT_EQ(canvas.pixel(27, 28), kWhite);
+    // The caps: 12 columns beyond each end only 7 pixels are left (12^2 + 3^2 <= 12.5^2).
+    EXPECT_EQ(column(15 - 12), 7);
+    EXPECT_EQ(column(40 + 12), 7);
+    EXPECT_EQ(column(15 - 13), 0);
+    EXPECT_EQ(column(40 + 13), 0);
+}
+
+// A segment reaching far beyond a small canvas draws the same pixels there as the same segment
+// on a canvas big enough to hold all of it. The offset is even, so halves still round alike.
+TEST(Line, ClippedSegmentKeepsThePixelsOfTheWholeSegment)
+{
+    constexpr int kOffset = 1000;
+    const Segment far[] = {
+        {"shallow, both ends outside", -1000, -240, 999, 260},
+        {"steep, both ends outside", -37, -1000, 61, 1000},
+        {"one end inside", 17, 11, 980, -997},
+        {"half pixel ends far out", -999.5f, 420.5f, 700.5f, -280.5f},
+        {"grazing a corner", -500, -471, 500, 529},
+    };
+    for (const int width : {1, 3, 25}) {
+        PixelCanvas whole(2 * kOffset + 40, 2 * kOffset + 30, kWhite);
+        for (const Segment& s : far) {
+            SCOPED_TRACE(std::string(s.name) + ", width " + std::to_string(width));
+            PixelCanvas canvas(kSegmentCanvasWidth, kSegmentCanvasHeight, kWhite);
+            canvas.setDrawWidth(width);
+            canvas.Line(s.x1, s.y1, s.x2, s.y2, kBlack);
+            whole.Cls();
+            whole.setDrawWidth(width);
+            whole.Line(s.x1 + kOffset, s.y1 + kOffset, s.x2 + kOffset, s.y2 + kOffset, kBlack);
+            int wrong = 0;
+            int drawn = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x) {
+                    drawn += canvas.pixel(x, y) == kBlack;
+                    wrong += canvas.pixel(x, y) != whole.pixel(x + kOffset, y + kOffset);
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(drawn, 0) << "the segment should cross the canvas";
+        }
+    }
+}
+
+TEST(Line, MillionPixelEndsDrawOnlyTheVisiblePart)
+{
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+        std::function<bool(int, int)> onLine;
+    };
+    const Case cases[] = {
+        {"diagonal", -1e6f, -1e6f, 1e6f, 1e6f, [](int x, int y) { return x == y; }},
+        {"anti-diagonal", 1000039, -1e6f, -999961, 1e6f, [](int x, int y) { return x + y == 39; }},
+        {"flat", -1e6f, 5, 1e6f, 5, [](int, int y) { return y == 5; }},
+        {"vertical", 7, 1e6f, 7, -1e6f, [](int x, int) { return x == 7; }},
+        {"float range", -std::numeric_limits<float>::max(), 9, std::numeric_limits<float>::max(),
+         9, [](int, int y) { return y == 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelCanvas canvas(40, 40, kWhite);
+        canvas.Line(c.x1, c.y1, c.x2, c.y2, kBlack);
+        int wrong = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                wrong += (canvas.pixel(x, y) == kBlack) != c.onLine(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Rasterising the whole of a segment from -1e6 to 1e6 would take two million steps; 20000 of
+// them would take tens of seconds. Clipped to the bitmap they take milliseconds, so the limit
+// leaves a wide margin either way.
+TEST(Line, FarSegmentsCostOnlyTheirVisiblePixels)
+{
+    PixelCanvas canvas(846, 462, kWhite);
+    std::mt19937 random(7);
+    auto coordinate = [&] { return float(double(random() % 2000001) - 1e6); };
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20000; ++i) {
+        canvas.setDrawWidth(i % 2 ? 1 : 25);
+        canvas.Line(coordinate(), coordinate(), coordinate(), coordinate(), kBlack);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 2.0);
+}
+
+TEST(Canvas, NotANumberOrInfinityDrawsNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(PixelCanvas&)> draw;
+    };
+    const Case cases[] = {
+        {"line from NaN", [&](PixelCanvas& c) { c.Line(nan, 5, 10, 10, kBlack); }},
+        {"line to NaN", [&](PixelCanvas& c) { c.Line(5, 5, 10, nan, kBlack); }},
+        {"line to infinity", [&](PixelCanvas& c) { c.Line(5, 5, inf, 10, kBlack); }},
+        {"line from minus infinity", [&](PixelCanvas& c) { c.Line(5, -inf, 10, 10, kBlack); }},
+        {"circle around NaN", [&](PixelCanvas& c) { c.Circle(nan, 10, 5, kBlack); }},
+        {"circle of NaN radius", [&](PixelCanvas& c) { c.Circle(10, 10, nan, kBlack); }},
+        {"circle of infinite radius", [&](PixelCanvas& c) { c.Circle(10, 10, inf, kBlack); }},
+        {"circle of negative radius", [&](PixelCanvas& c) { c.Circle(10, 10, -3, kBlack); }},
+        {"print at NaN",
+         [&](PixelCanvas& c) {
+             c.CurrentX = nan;
+             c.Print(12);
+         }},
+        {"print at infinity",
+         [&](PixelCanvas& c) {
+             c.CurrentY = inf;
+             c.Print(12);
+         }},
+    };
+    for (const int width : {1, 25}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+            PixelCanvas canvas(20, 20, kWhite);
+            canvas.setDrawWidth(width);
+            Recorder recorder(canvas);
+            c.draw(canvas);
+            EXPECT_EQ(pixelsIn(canvas, kWhite).size(), 400u);
+            EXPECT_TRUE(recorder.rects.empty());
+        }
+    }
+}
+
+TEST(Canvas, ReportsTheRectangleItChanged)
+{
+    // reported: the rectangle of the last operation, none when nothing was reported at all.
+    struct Case {
+        const char* name;
+        std::function<void(PixelCanvas&)> draw;
+        std::optional<PixelRect> reported;
+    };
+    auto wide = [](int width, float x1, float y1, float x2, float y2) {
+        return [=](PixelCanvas& c) {
+            c.setDrawWidth(width);
+            c.Line(x1, y1, x2, y2, kBlack);
+        };
+    };
+    const Case cases[] = {
+        {"width 1 segment: the box of its end points", wide(1, 8, 6, 3, 4), PixelRect{3, 4, 9, 7}},
+        {"width 25 segment: its box grown by 12", wide(25, 20, 15, 22, 16),
+         PixelRect{8, 3, 35, 29}},
+        {"a segment's box is cut to the bitmap", wide(15, 1, 1, 5, 2), PixelRect{0, 0, 13, 10}},
+        {"a segment off the bitmap reports nothing", wide(3, 100, 100, 120, 100), std::nullopt},
+        {"circle: its box", [](PixelCanvas& c) { c.Circle(20, 15, 6, kBlack); },
+         PixelRect{14, 9, 27, 22}},
+        {"wide circle: its box grown by half the width",
+         [](PixelCanvas& c) {
+             c.setDrawWidth(6);
+             c.Circle(20, 15, 6, kBlack);
+         },
+         PixelRect{11, 6, 30, 25}},
+        {"fill: the box of the region inside the circle",
+         [](PixelCanvas& c) {
+             c.Circle(20, 15, 6, kBlack);
+             grey(c, 20, 15);
+         },
+         PixelRect{15, 10, 26, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelCanvas canvas(kSegmentCanvasWidth, kSegmentCanvasHeight, kWhite);
+        const auto before = pixelsOf(canvas);
+        Recorder recorder(canvas);
+        c.draw(canvas);
+        if (c.reported) {
+            ASSERT_FALSE(recorder.rects.empty());
+            EXPECT_EQ(recorder.rects.back(), *c.reported);
+            PixelRect all;
+            for (const PixelRect& r : recorder.rects)
+                all = all.united(r);
+            EXPECT_TRUE(contains(all, differingBox(before, canvas)));
+        } else {
+            EXPECT_TRUE(recorder.rects.empty());
+        }
+    }
+}
+
+TEST(Circle, WidthOneOutlineIsClosedAndHugsTheCircle)
+{
+    for (int radius = 0; radius <= 60; ++radius) {
+        for (const float shift : {0.0f, 0.5f, 0.3f}) {
+            SCOPED_TRACE("radius " + std::to_string(radius) + ", centre shifted " +
+                         std::to_string(shift));
+            PixelCanvas canvas(131, 131, kWhite);
+            const float centre = 65 + shift;
+            canvas.Circle(centre, centre, float(radius), kBlack);
+            const double c = std::nearbyint(centre);
+            int wrong = 0;
+            for (const auto& [x, y] : pixelsIn(canvas, kBlack)) {
+                const double d = std::hypot(x - c, y - c);
+                wrong += std::abs(d - radius) > 0.5 + 1e-9;
+                // The eight mirror images of a pixel are on the outline too.
+                const int dx = x - int(c), dy = y - int(c);
+                const std::pair<int, int> mirrors[] = {{-dx, dy}, {dx, -dy}, {dy, dx}};
+                for (const auto& [mx, my] : mirrors)
+                    wrong += canvas.pixel(int(c) + mx, int(c) + my) != kBlack;
+            }
+            EXPECT_EQ(wrong, 0);
+            if (radius >= 2) {
+                // A gap in the outline would let the fill out to the corners.
+                grey(canvas, int(c), int(c));
+                EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+                EXPECT_EQ(canvas.pixel(130, 130), kWhite);
+                EXPECT_EQ(canvas.pixel(int(c), int(c) + radius - 1), kGrey);
+            }
+        }
+    }
+}
+
+TEST(Circle, WideCircleIsTheRingWithinHalfTheWidth)
+{
+    for (const int width : {3, 6, 15, 25}) {
+        for (const int radius : {0, 4, 12, 30}) {
+            SCOPED_TRACE("width " + std::to_string(width) + ", radius " + std::to_string(radius));
+            PixelCanvas canvas(91, 91, kWhite);
+            canvas.setDrawWidth(width);
+            canvas.Circle(45, 45, float(radius), kBlack);
+            int wrong = 0;
+            for (int y = 0; y < 91; ++y)
+                for (int x = 0; x < 91; ++x) {
+                    const double d = std::sqrt(double((x - 45) * (x - 45) + (y - 45) * (y - 45)));
+                    const bool ring = std::abs(d - radius) <= width / 2.0;
+                    wrong += (canvas.pixel(x, y) == kBlack) != ring;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+TEST(Circle, HugeCircleDrawsOnlyWhereItCrossesTheBitmap)
+{
+    // Centre a million pixels above, radius reaching down to row 20 at column 20.
+    PixelCanvas canvas(40, 40, kWhite);
+    Recorder recorder(canvas);
+    canvas.Circle(20, -999980, 1e6f, kBlack);
+    EXPECT_EQ(canvas.pixel(20, 20), kBlack);
+    int drawn = 0;
+    for (const auto& [x, y] : pixelsIn(canvas, kBlack)) {
+        ++drawn;
+        EXPECT_LE(std::abs(std::hypot(x - 20.0, y + 999980.0) - 1e6), 0.5);
+    }
+    EXPECT_EQ(drawn, 40) << "one pixel per column across the bitmap";
+    EXPECT_EQ(recorder.rects.size(), 1u);
+
+    // Around the bitmap, far beyond its corners: nothing to draw.
+    canvas.Cls();
+    canvas.Circle(20, 20, 1e6f, kBlack);
+    canvas.setDrawWidth(25);
+    canvas.Circle(20, 20, 1e6f, kBlack);
+    EXPECT_EQ(pixelsIn(canvas, kWhite).size(), 1600u);
+}
+
+TEST(FloodFill, RefusedFillsChangeNothing)
+{
+    const Grid box = {"#####", //
+                      "#...#", //
+                      "#####"};
+    struct Case {
+        const char* name;
+        std::int32_t x, y;
+        FillStyle style;
+    };
+    const Case cases[] = {
+        {"start pixel on the border", 0, 1, FillStyle::Solid},
+        {"start pixel left of the bitmap", -1, 1, FillStyle::Solid},
+        {"start pixel right of the bitmap", 5, 1, FillStyle::Solid},
+        {"start pixel below the bitmap", 2, 3, FillStyle::Solid},
+        {"start pixel far outside", std::numeric_limits<std::int32_t>::min(),
+         std::numeric_limits<std::int32_t>::max(), FillStyle::Solid},
+        {"transparent fill", 2, 1, FillStyle::Transparent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelCanvas canvas = canvasFrom(box);
+        Recorder recorder(canvas);
+        canvas.setFillStyle(c.style);
+        canvas.setFillColor(kGrey);
+        EXPECT_FALSE(FloodFill(canvas.hDC(), c.x, c.y, kBlack));
+        EXPECT_TRUE(looksLike(canvas, box));
+        EXPECT_TRUE(recorder.rects.empty());
+    }
+}
+
+// A cluttered full-size canvas, filled and checked against a plain breadth-first search over a
+// copy: exactly the pixels 4-connected to the start pixel through non-border pixels turn grey.
+// Grey strokes in the clutter must be filled through, and the many small pockets make the span
+// stack grow well beyond a handful of entries.
+TEST(FloodFill, PaintsExactlyThePixelsReachableFromTheStartPixel)
+{
+    constexpr int kWidth = 846;
+    constexpr int kHeight = 462;
+    PixelCanvas canvas(kWidth, kHeight, kWhite);
+    std::mt19937 random(2024);
+    auto below = [&](int n) { return int(random() % unsigned(n)); };
+    for (int i = 0; i < 400; ++i) {
+        const int x = below(kWidth), y = below(kHeight);
+        canvas.setDrawWidth(i % 5 == 0 ? 3 : 1);
+        const Rgb colour = i % 7 == 0 ? kGrey : kBlack;
+        if (i % 3 == 0)
+            canvas.Circle(float(x), float(y), float(2 + below(40)), colour);
+        else
+            canvas.Line(float(x), float(y), float(x + below(161) - 80), float(y + below(161) - 80),
+                        colour);
+    }
+    int startX = kWidth / 2;
+    const int startY = kHeight / 2;
+    while (canvas.pixel(startX, startY) == kBlack)
+        ++startX;
+
+    const std::vector<Rgb> before = pixelsOf(canvas);
+    std::vector<char> reached(before.size(), 0);
+    std::vector<int> queue{startY * kWidth + startX};
+    reached[std::size_t(queue[0])] = 1;
+    PixelRect box;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int x = queue[next] % kWidth, y = queue[next] / kWidth;
+        box = box.united(PixelRect{x, y, x + 1, y + 1});
+        const std::pair<int, int> neighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& [nx, ny] : neighbours) {
+            if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight)
+                continue;
+            const int i = ny * kWidth + nx;
+            if (!reached[std::size_t(i)] && before[std::size_t(i)] != kBlack) {
+                reached[std::size_t(i)] = 1;
+                queue.push_back(i);
+            }
+        }
+    }
+    ASSERT_GT(queue.size(), 10000u) << "the start pixel should open onto a large region";
+
+    Recorder recorder(canvas);
+    EXPECT_TRUE(grey(canvas, startX, startY));
+    int wrong = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        wrong += canvas.bits()[i] != (reached[i] ? kGrey : before[i]);
+    EXPECT_EQ(wrong, 0);
+    ASSERT_EQ(recorder.rects.size(), 1u);
+    EXPECT_EQ(recorder.rects[0], box);
+}
+
+TEST(Canvas, ClsClearsTheBitmapAndKeepsTheSettings)
+{
+    PixelCanvas canvas(30, 20, kWhite);
+    canvas.setDrawWidth(25);
+    canvas.setFillStyle(FillStyle::Solid);
+    canvas.setFillColor(kGrey);
+    canvas.Line(3, 3, 20, 15, kBlack);
+    canvas.CurrentX = 12;
+    canvas.CurrentY = 7;
+    Recorder recorder(canvas);
+
+    canvas.Cls();
+
+    EXPECT_EQ(pixelsIn(canvas, kWhite).size(), 600u);
+    ASSERT_EQ(recorder.rects.size(), 1u);
+    EXPECT_EQ(recorder.rects[0], (PixelRect{0, 0, 30, 20}));
+    EXPECT_EQ(canvas.DrawWidth(), 25);
+    EXPECT_EQ(canvas.fillStyle(), FillStyle::Solid);
+    EXPECT_EQ(canvas.FillColor(), kGrey);
+    EXPECT_EQ(canvas.CurrentX, 0);
+    EXPECT_EQ(canvas.CurrentY, 0);
+}
+
+TEST(Canvas, ImageIsTheBufferItself)
+{
+    PixelCanvas canvas(30, 20, kWhite);
+    const QImage image = canvas.image();
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), QSize(30, 20));
+    EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(canvas.bits()));
+    canvas.Line(2, 2, 9, 2, kBlue);
+    EXPECT_EQ(image.pixel(5, 2), kBlue);
+}
+
+TEST(Palette, HasTheSixteenColours)
+{
+    const int rgb[16][3] = {{0, 0, 0},     {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
+                            {128, 0, 0},   {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
+                            {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                            {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(QBColor(i), qRgb(rgb[i][0], rgb[i][1], rgb[i][2])) << "QBColor(" << i << ")";
+}
+
+// Print, on a yellow canvas so that a painted background would show.
+
+class Print : public testing::Test {
+protected:
+    static constexpr float kX = 30;
+    static constexpr float kY = 10;
+
+    Print()
+    {
+        font_.setFamily("DejaVu Sans");
+        font_.setPixelSize(24);
+        canvas_.setFont(font_);
+        canvas_.CurrentX = kX;
+        canvas_.CurrentY = kY;
+    }
+
+    // The text as QPainter draws it on a fresh yellow image with its top left at (kX, kY).
+    QImage drawnText(const QString& text, Rgb colour) const
+    {
+        QImage image(canvas_.width(), canvas_.height(), QImage::Format_RGB32);
+        image.fill(kYellow);
+        const QFontMetricsF metrics(font_, &image);
+        QPainter painter(&image);
+        painter.setFont(font_);
+        painter.setPen(QColor(colour));
+        painter.drawText(QPointF(kX, kY + metrics.ascent()), text);
+        return image;
+    }
+
+    QFont font_;
+    PixelCanvas canvas_{200, 60, kYellow};
+};
+
+TEST_F(Print, DrawsTheNumberWithASignPlace)
+{
+    const std::pair<std::int16_t, const char*> cases[] = {
+        {4, " 4"}, {-3, "-3"}, {0, " 0"}, {1260, " 1260"}, {-32768, "-32768"}, {32767, " 32767"}};
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text);
+        canvas_.Cls();
+        canvas_.CurrentX = kX;
+        canvas_.CurrentY = kY;
+        canvas_.setForeColor(kBlue);
+        canvas_.Print(value);
+        EXPECT_TRUE(canvas_.image() == drawnText(QString::fromLatin1(text), kBlue));
+    }
+}
+
+TEST_F(Print, DarkPixelsOnlyInsideTheTextBox)
+{
+    const auto before = pixelsOf(canvas_);
+    Recorder recorder(canvas_);
+    canvas_.Print(1260);
+
+    const QImage image = canvas_.image();
+    const QFontMetricsF metrics(font_, &image);
+    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const double right = kX + metrics.horizontalAdvance(" 1260");
+    const double bottom = kY + metrics.height();
+    int dark = 0;
+    int outside = 0;
+    for (int y = 0; y < canvas_.height(); ++y)
+        for (int x = 0; x < canvas_.width(); ++x) {
+            const Rgb p = canvas_.pixel(x, y);
+            if (p == before[std::size_t(y * canvas_.width() + x)])
+                continue;
+            // Beyond the sign place, the advance and the line height, give or take a pixel.
+            outside += x < kX + blank - 1 || x > right + 1 || y < kY - 1 || y > bottom + 1;
+            dark += qGray(p) < 64;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(dark, 20);
+    ASSERT_EQ(recorder.rects.size(), 1u);
+    EXPECT_TRUE(contains(recorder.rects[0], differingBox(before, canvas_)));
+    // Like a picture box, the next Print starts a new line.
+    EXPECT_EQ(canvas_.CurrentX, 0);
+    EXPECT_GE(canvas_.CurrentY, kY + metrics.height() - 1);
+}
+
+TEST_F(Print, TextOffTheBitmapChangesNothing)
+{
+    Recorder recorder(canvas_);
+    canvas_.CurrentX = 1e6f;
+    canvas_.Print(5);
+    canvas_.CurrentX = -1e6f;
+    canvas_.CurrentY = -1e6f;
+    canvas_.Print(-5);
+    EXPECT_EQ(pixelsIn(canvas_, kYellow).size(), 200u * 60u);
+    EXPECT_TRUE(recorder.rects.empty());
+}
+
+} // namespace

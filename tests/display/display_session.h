@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+
+// The program running on the current X display, found by its caption, with real clicks and
+// drags sent by xdotool and screenshots of its client area.
+class DisplaySession {
+public:
+    DisplaySession();
+    ~DisplaySession();
+
+    bool started() const { return !windowId_.isEmpty(); }
+    QImage screenshot() const;
+    // Waits until the pixel at (x, y) of the client area has the colour, up to a few seconds.
+    bool waitForPixel(int x, int y, QColor colour) const;
+    void click(int x, int y, int button = 1) const;
+    void drag(int x1, int y1, int x2, int y2, int steps = 8) const;
+    // Everything the program wrote to stderr so far.
+    QString errors();
+    bool waitForExit();
+
+private:
+    QProcess program_;
+    QString windowId_;
+    QString errors_;
+};
+
+inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }

@@ -1,0 +1,80 @@
+#include "tests/window/window_test_support.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Grid lines with some part inside gamen's 846 x 462 pixels.
+int visibleInside(const ControlArray<LineObject>& lines)
+{
+    int n = 0;
+    for (int i = 0; i < lines.count(); ++i) {
+        const LineObject* l = lines(i);
+        if (l->Visible() && std::min(l->X1(), l->X2()) < 846 && std::min(l->Y1(), l->Y2()) < 462)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(Grid, HasItsLinesAt25PixelSteps)
+{
+    Form1 form;
+    ASSERT_EQ(form.Line2.count(), 26);
+    ASSERT_EQ(form.Line3.count(), 36);
+    for (int i = 0; i < 26; ++i) {
+        const LineObject* l = form.Line2(i);
+        EXPECT_EQ(l->X1(), 0);
+        EXPECT_EQ(l->X2(), 840);
+        EXPECT_EQ(l->Y1(), 25 * i);
+        EXPECT_EQ(l->Y2(), 25 * i);
+        EXPECT_EQ(l->BorderColor(), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(l->BorderWidth(), 1);
+    }
+    for (int i = 0; i < 36; ++i) {
+        const LineObject* l = form.Line3(i);
+        EXPECT_EQ(l->X1(), 25 * i);
+        EXPECT_EQ(l->X2(), 25 * i);
+        EXPECT_EQ(l->Y1(), 0);
+        EXPECT_EQ(l->Y2(), 625);
+        EXPECT_EQ(l->BorderColor(), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(l->BorderWidth(), 1);
+    }
+}
+
+TEST(Grid, ShowsAndHidesWithCommand4AndEveryReset)
+{
+    Form1 form;
+    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
+
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    EXPECT_EQ(form.tool.gridShown, 1);
+    EXPECT_TRUE(form.Command4->FontBold());
+    EXPECT_EQ(visibleInside(form.Line2), 19);
+    EXPECT_EQ(visibleInside(form.Line3), 34);
+
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_FALSE(form.Command4->FontBold());
+    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
+
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    QTest::mouseClick(form.Command7(0), Qt::LeftButton);
+    EXPECT_EQ(form.tool.gridShown, 0) << "a side-count press hides the grid";
+    EXPECT_FALSE(form.Command4->FontBold());
+    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    EXPECT_EQ(visibleInside(form.Line2), 19) << "and the next click shows it again";
+}
+
+TEST(Grid, ARightPressOnGamenLeavesAShownGridShown)
+{
+    Form1 form;
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    QTest::mouseClick(form.gamen, Qt::RightButton, {}, QPoint(400, 300));
+    EXPECT_EQ(form.tool.gridShown, 1);
+    EXPECT_EQ(visibleInside(form.Line2), 19);
+}

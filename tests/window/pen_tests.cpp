@@ -1,0 +1,448 @@
+#include "tests/window/pointer_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Rgb kRed = 0xFFFF0000;
+constexpr Rgb kYellow = 0xFFFFFF00;
+constexpr Rgb kBlue = 0xFF0000FF;
+constexpr Rgb kGreen = 0xFF00FF00;
+constexpr Rgb kPurple = 0xFFFF00FF;
+constexpr Rgb kGrey = 0xFFC0C0C0;
+
+// A horizontal stroke, pressed at x0 and released at x1 after a move halfway.
+struct Stroke {
+    int x0, x1, y;
+};
+
+// White on both boxes: below the figures on gamen, right of the columns between the separator
+// lines on hyo.
+constexpr Stroke kOnGamen{30, 130, 440};
+constexpr Stroke kOnHyo{300, 400, 85};
+
+void strokeOn(PictureBox* box, Stroke s) {
+    drag(box, {{s.x0, s.y}, {(s.x0 + s.x1) / 2, s.y}, {s.x1, s.y}});
+}
+
+// The stroke's cross-section is `width` rows of its colour in each of its two segments; it starts
+// at the press point and ends at the release point with at most a round cap.
+void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
+                  const std::string& where) {
+    for (const int x : {s.x0 + (s.x1 - s.x0) / 4, s.x0 + 3 * (s.x1 - s.x0) / 4}) {
+        const std::vector<int> rows = rowsOfColour(canvas, x, s.y - 20, s.y + 20, colour);
+        EXPECT_TRUE(crossSectionIs(rows, width, s.y))
+            << where << ": at x " << x << ", " << rows.size() << " rows from "
+            << (rows.empty() ? -1 : rows.front());
+    }
+    EXPECT_EQ(canvas.pixel(s.x0, s.y), colour) << where << ": the stroke starts at the press";
+    EXPECT_NE(canvas.pixel(s.x1 + width, s.y), colour) << where << ": and ends at the release";
+}
+
+void penOn(Form1& form) {
+    QTest::mouseClick(form.Command3, Qt::LeftButton);
+}
+
+std::string selectedOption(const Form1& form) {
+    for (int i = 0; i < form.Option1.count(); ++i) {
+        if (form.Option1(i)->Value())
+            return "Option1(" + std::to_string(i) + ")";
+    }
+    for (int i = 0; i < form.Option2.count(); ++i) {
+        if (form.Option2(i)->Value())
+            return "Option2(" + std::to_string(i) + ")";
+    }
+    return "none";
+}
+
+} // namespace
+
+// QTest sends a move between a press and its release with the button held; the box reports
+// the held buttons on a move and the button that changed on a press.
+TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer) {
+    Form1 form;
+    struct Report {
+        int button;
+        float x, y;
+    };
+    std::vector<Report> moves, presses;
+    QObject::connect(form.gamen, &PictureBox::MouseMove, [&](int b, int, float x, float y) {
+        moves.push_back({b, x, y});
+    });
+    QObject::connect(form.gamen, &PictureBox::MouseDown, [&](int b, int, float x, float y) {
+        presses.push_back({b, x, y});
+    });
+    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {50, 60});
+    QTest::mouseMove(form.gamen, {70, 80});
+    QTest::mousePress(form.gamen, Qt::RightButton, {}, {70, 80});
+    QTest::mouseMove(form.gamen, {75, 85});
+    QTest::mouseRelease(form.gamen, Qt::RightButton, {}, {75, 85});
+    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {75, 85});
+    hover(form.gamen, {90, 100});
+
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].button, 1);
+    EXPECT_EQ(presses[1].button, 2);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0].button, 1);
+    EXPECT_EQ(moves[0].x, 70);
+    EXPECT_EQ(moves[0].y, 80);
+    EXPECT_EQ(moves[1].button, 3) << "left and right held";
+    EXPECT_EQ(moves[2].button, 0);
+    EXPECT_EQ(moves[2].x, 90);
+    EXPECT_EQ(moves[2].y, 100);
+}
+
+TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox) {
+    const struct {
+        const char* name;
+        bool onHyo;
+        int option;
+        Rgb colour;
+        int width;
+    } cases[] = {
+        {"thin red on gamen, as the pen starts", false, 0, kRed, 3},
+        {"thick red on gamen", false, 4, kRed, 6},
+        {"thin green on gamen", false, 8, kGreen, 3},
+        {"thick purple on gamen", false, 11, kPurple, 6},
+        {"thin red on hyo, as the pen starts", true, 0, kRed, 3},
+        {"thin blue on hyo", true, 2, kBlue, 3},
+        {"thick yellow on hyo", true, 5, kYellow, 6},
+        {"thin purple on hyo", true, 9, kPurple, 3},
+    };
+    for (const auto& c : cases) {
+        Form1 form;
+        penOn(form);
+        clickControl(form.Option1(c.option));
+        ASSERT_TRUE(form.Option1(c.option)->Value()) << c.name;
+        PictureBox* box = c.onHyo ? form.hyo : form.gamen;
+        const Stroke s = c.onHyo ? kOnHyo : kOnGamen;
+        ASSERT_TRUE(isWhite(box->canvas().pixel((s.x0 + s.x1) / 2, s.y))) << c.name;
+        strokeOn(box, s);
+        expectStroke(box->canvas(), s, c.colour, c.width, c.name);
+        EXPECT_EQ(form.tool.penDown, 0) << c.name << ": the release ends the stroke";
+    }
+}
+
+TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress) {
+    Form1 form;
+    penOn(form);
+    strokeOn(form.gamen, kOnGamen);
+    const PixelCanvas afterStroke = form.gamen->canvas();
+    hover(form.gamen, {30, 400});
+    EXPECT_TRUE(samePixels(form.gamen->canvas(), afterStroke)) << "a plain move draws nothing";
+
+    drag(form.gamen, {{60, 400}, {100, 400}});
+    const PixelCanvas& gamen = form.gamen->canvas();
+    EXPECT_EQ(gamen.pixel(80, 400), kRed);
+    EXPECT_TRUE(isWhite(gamen.pixel(45, 400))) << "nothing from the hovered point";
+    EXPECT_TRUE(isWhite(gamen.pixel(115, 420))) << "nothing from where the last stroke ended";
+}
+
+TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects) {
+    Form1 form;
+    // A straight line across the path of the eraser.
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    drag(form.gamen, {{380, 120}, {380, 180}});
+    const QPointF edgeStart(form.Line1(3)->X1(), form.Line1(3)->Y1());
+    const QPointF edgeEnd(form.Line1(3)->X2(), form.Line1(3)->Y2());
+
+    const PixelCanvas& gamen = form.gamen->canvas();
+    for (const int y : {136, 150, 164})
+        ASSERT_EQ(gamen.pixel(400, y), kGrey) << "shaded before, row " << y;
+
+    penOn(form);
+    clickControl(form.Option1(7)); // thick eraser, 25 wide
+    ASSERT_EQ(form.tool.penColor, 15);
+    drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
+
+    for (int y = 138; y <= 162; ++y)
+        EXPECT_TRUE(isWhite(gamen.pixel(400, y))) << "row " << y << " erased";
+    EXPECT_EQ(gamen.pixel(400, 136), kGrey) << "above the band";
+    EXPECT_EQ(gamen.pixel(400, 164), kGrey) << "below the band";
+    EXPECT_TRUE(isWhite(gamen.pixel(317, 150))) << "the edge's own pixels are erased too";
+
+    EXPECT_EQ(QPointF(form.Line1(3)->X1(), form.Line1(3)->Y1()), edgeStart);
+    EXPECT_EQ(QPointF(form.Line1(3)->X2(), form.Line1(3)->Y2()), edgeEnd);
+    EXPECT_EQ(form.Line4(0)->X1(), 380);
+    EXPECT_EQ(form.Line4(0)->Y2(), 180);
+    EXPECT_EQ(form.Check1(0)->Value(), 1);
+
+    // On the screen the edge and the straight line still cross the erased band.
+    const QImage shown = form.gamen->grab().toImage();
+    EXPECT_EQ(shown.pixel(317, 150), qRgb(0, 0, 0)) << "outer edge 3";
+    EXPECT_EQ(shown.pixel(380, 150), qRgb(0xFF, 0, 0)) << "straight line 1";
+    EXPECT_EQ(shown.pixel(400, 150), qRgb(0xFF, 0xFF, 0xFF)) << "the erased band";
+}
+
+TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke) {
+    const struct {
+        const char* name;
+        std::vector<int> options; // clicked in this order after switching the pen on
+        bool shown;
+        int diameter;
+        int drawWidth;
+    } cases[] = {
+        {"the thin eraser shows 15 px circles", {3}, true, 15, 15},
+        {"the thick eraser shows 25 px circles", {7}, true, 25, 25},
+        {"one eraser after the other resizes the circles", {7, 3}, true, 15, 15},
+        {"a colour after the thick eraser hides both", {7, 1}, false, 0, 3},
+        {"a thick colour after the thin eraser hides both", {3, 10}, false, 0, 6},
+    };
+    for (const auto& c : cases) {
+        Form1 form;
+        penOn(form);
+        for (const int option : c.options)
+            clickControl(form.Option1(option));
+        EXPECT_EQ(form.gamen->canvas().DrawWidth(), c.drawWidth) << c.name;
+        EXPECT_EQ(form.hyo->canvas().DrawWidth(), c.drawWidth) << c.name;
+        for (const ShapeObject* cursor : {form.Shape1, form.Shape2}) {
+            const char* which = cursor == form.Shape1 ? "Shape1" : "Shape2";
+            EXPECT_EQ(cursor->Visible(), c.shown) << c.name << ", " << which;
+            if (c.shown) {
+                EXPECT_EQ(cursor->Width(), c.diameter) << c.name << ", " << which;
+                EXPECT_EQ(cursor->circle().size(), QSizeF(c.diameter, c.diameter))
+                    << c.name << ", " << which;
+            }
+        }
+    }
+}
+
+TEST(Pen, CursorsFollowThePointerShownOrNot) {
+    Form1 form;
+    hover(form.gamen, {300, 200});
+    EXPECT_EQ(form.Shape1->circle().center(), QPointF(300, 200)) << "hidden, it follows too";
+
+    penOn(form);
+    clickControl(form.Option1(7));
+    hover(form.gamen, {410, 330});
+    EXPECT_EQ(form.Shape1->circle().center(), QPointF(410, 330));
+    EXPECT_EQ(form.Shape1->Left(), 410 - 12.5f) << "its box centred on the pointer";
+    EXPECT_EQ(form.Shape1->Top(), 330 - form.Shape1->Height() / 2);
+    hover(form.hyo, {500, 80});
+    EXPECT_EQ(form.Shape2->circle().center(), QPointF(500, 80));
+    EXPECT_EQ(form.Shape1->circle().center(), QPointF(410, 330)) << "each box moves its own";
+
+    drag(form.gamen, {{200, 440}, {220, 430}}); // erasing
+    EXPECT_EQ(form.Shape1->circle().center(), QPointF(220, 430));
+}
+
+TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions) {
+    Form1 form;
+    penOn(form);
+    clickControl(form.Option1(3));
+    ASSERT_TRUE(form.Shape1->Visible());
+    penOn(form); // off
+    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_FALSE(form.Shape1->Visible());
+    EXPECT_FALSE(form.Shape2->Visible());
+    for (int i = 0; i < form.Option1.count(); ++i)
+        EXPECT_FALSE(form.Option1(i)->Enabled()) << "Option1 " << i;
+    strokeOn(form.hyo, kOnHyo);
+    EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << "no pen, no stroke";
+}
+
+TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke) {
+    const Form1 fresh;
+    Form1 form;
+    penOn(form);
+    strokeOn(form.gamen, {30, 130, 420}); // an earlier note
+    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {20, 440});
+    QTest::mouseMove(form.gamen, {120, 440});
+    ASSERT_EQ(form.gamen->canvas().pixel(70, 440), kRed);
+
+    QTest::mousePress(form.gamen, Qt::RightButton, {}, {120, 440});
+    EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()))
+        << "every note gone, shading and marks back";
+    QTest::mouseRelease(form.gamen, Qt::RightButton, {}, {120, 440});
+    EXPECT_EQ(form.tool.penDown, 0);
+    QTest::mouseMove(form.gamen, {120, 400}); // the left still held
+    QTest::mouseMove(form.gamen, {60, 400});
+    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {60, 400});
+    EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "nothing drawn";
+    EXPECT_EQ(form.tool.memoMode, 1);
+}
+
+TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke) {
+    Form1 form;
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    penOn(form);
+    QTest::mousePress(form.hyo, Qt::LeftButton, {}, {300, 85});
+    QTest::mouseMove(form.hyo, {400, 85});
+    ASSERT_EQ(form.hyo->canvas().pixel(350, 85), kRed);
+
+    QTest::mousePress(form.hyo, Qt::RightButton, {}, {400, 85});
+    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_FALSE(form.Command9->Enabled());
+    QTest::mouseRelease(form.hyo, Qt::RightButton, {}, {400, 85});
+    EXPECT_EQ(form.tool.penDown, 0);
+    QTest::mouseMove(form.hyo, {400, 140}); // the left still held
+    QTest::mouseRelease(form.hyo, Qt::LeftButton, {}, {400, 140});
+    const PixelCanvas& hyo = form.hyo->canvas();
+    EXPECT_TRUE(std::all_of(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(), isWhite))
+        << "the numbers and the note are gone and nothing new is drawn";
+}
+
+TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth) {
+    Form1 form;
+    penOn(form);
+    clickControl(form.Option1(6)); // thick blue
+    QTest::mouseClick(form.gamen, Qt::RightButton, {}, {400, 300});
+    EXPECT_EQ(form.tool.penColor, 9);
+    EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
+    EXPECT_EQ(form.tool.memoMode, 1);
+    strokeOn(form.gamen, kOnGamen);
+    expectStroke(form.gamen->canvas(), kOnGamen, kBlue, 6, "a stroke after the right press");
+}
+
+TEST(Pen, SwitchingOnAgainStartsRedAndThin) {
+    Form1 form;
+    penOn(form);
+    clickControl(form.Option1(6)); // thick blue
+    penOn(form);                   // off
+    penOn(form);                   // on again
+    EXPECT_TRUE(form.Option1(0)->Value());
+    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
+    EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
+    for (int i = 0; i < form.Option2.count(); ++i)
+        EXPECT_FALSE(form.Option2(i)->Enabled()) << "line colour " << i;
+}
+
+// 初期画面 selects the red thin pen option from code; its handler runs nested and sets the
+// width of hyo too, which the screen reset does not touch.
+TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler) {
+    Form1 form;
+    penOn(form);
+    clickControl(form.Option1(7)); // thick eraser: 25 on both boxes
+    ASSERT_EQ(form.hyo->canvas().DrawWidth(), 25);
+
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
+    EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
+    EXPECT_FALSE(form.Shape1->Visible());
+    EXPECT_FALSE(form.Shape2->Visible());
+    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_EQ(selectedOption(form), "Option2(3)");
+
+    penOn(form);
+    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
+    EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
+    strokeOn(form.hyo, kOnHyo);
+    expectStroke(form.hyo->canvas(), kOnHyo, kRed, 3, "a stroke on hyo after 初期画面");
+}
+
+TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor) {
+    const struct {
+        const char* name;
+        std::function<void(Form1&)> then; // what hides the table's cursor afterwards
+    } cases[] = {
+        {"the pen switched on again", penOn},
+        {"a screen reset by a side-count press",
+         [](Form1& form) { QTest::mouseClick(form.Command6(0), Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        Form1 form;
+        penOn(form);
+        clickControl(form.Option1(3)); // thin eraser
+        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        EXPECT_FALSE(form.Shape1->Visible()) << c.name;
+        EXPECT_TRUE(form.Shape2->Visible()) << c.name;
+        hover(form.hyo, {700, 100});
+        EXPECT_EQ(form.Shape2->circle().center(), QPointF(700, 100)) << c.name;
+        EXPECT_TRUE(form.Shape2->Visible()) << c.name;
+        strokeOn(form.hyo, kOnHyo);
+        EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << c.name << ": the pen is off";
+
+        c.then(form);
+        EXPECT_FALSE(form.Shape1->Visible()) << c.name;
+        EXPECT_FALSE(form.Shape2->Visible()) << c.name;
+    }
+}
+
+TEST(Tools, ThePenAndTheLineToolExcludeEachOther) {
+    struct State {
+        int memoMode;
+        int lineMode;
+        const char* selected;
+    };
+    const struct {
+        const char* name;
+        std::vector<CommandButton * Form1::*> clicks;
+        std::vector<State> after; // after each click
+    } sequences[] = {
+        {"the pen on", {&Form1::Command3}, {{1, 0, "Option1(0)"}}},
+        {"the line tool on", {&Form1::Command5}, {{0, 1, "Option2(0)"}}},
+        {"the line tool switches the pen off",
+         {&Form1::Command3, &Form1::Command5},
+         {{1, 0, "Option1(0)"}, {0, 1, "Option2(0)"}}},
+        {"the pen switches the line tool off and back to red thin",
+         {&Form1::Command5, &Form1::Command3, &Form1::Command5, &Form1::Command3},
+         {{0, 1, "Option2(0)"}, {1, 0, "Option1(0)"}, {0, 1, "Option2(0)"}, {1, 0, "Option1(0)"}}},
+        {"the pen on and off",
+         {&Form1::Command3, &Form1::Command3},
+         {{1, 0, "Option1(0)"}, {0, 0, "Option1(0)"}}},
+        {"the line tool on and off",
+         {&Form1::Command5, &Form1::Command5},
+         {{0, 1, "Option2(0)"}, {0, 0, "Option2(0)"}}},
+    };
+    for (const auto& sequence : sequences) {
+        Form1 form;
+        for (std::size_t i = 0; i < sequence.clicks.size(); ++i) {
+            QTest::mouseClick(form.*sequence.clicks[i], Qt::LeftButton);
+            const State& s = sequence.after[i];
+            const std::string where = std::string(sequence.name) + ", click " + std::to_string(i);
+            EXPECT_EQ(form.tool.memoMode, s.memoMode) << where;
+            EXPECT_EQ(form.tool.lineMode, s.lineMode) << where;
+            EXPECT_EQ(form.Command3->FontBold(), s.memoMode == 1) << where;
+            EXPECT_EQ(form.Command5->FontBold(), s.lineMode == 1) << where;
+            for (int k = 0; k < form.Option1.count(); ++k)
+                EXPECT_EQ(form.Option1(k)->Enabled(), s.memoMode == 1) << where << ", pen " << k;
+            for (int k = 0; k < form.Option2.count(); ++k)
+                EXPECT_EQ(form.Option2(k)->Enabled(), s.lineMode == 1) << where << ", line " << k;
+            EXPECT_EQ(selectedOption(form), s.selected) << where;
+            if (s.memoMode == 1) {
+                EXPECT_EQ(form.tool.penColor, 12) << where;
+                EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << where;
+            }
+            if (s.lineMode == 1) {
+                EXPECT_EQ(form.tool.lineColor, 12) << where;
+            }
+        }
+    }
+}
+
+TEST(Tools, OnlyTheToolThatIsOnActsOnADrag) {
+    {
+        SCOPED_TRACE("the pen after the line tool: a stroke, no line, the drawn line stays");
+        Form1 form;
+        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        drag(form.gamen, {{100, 100}, {300, 200}});
+        penOn(form);
+        strokeOn(form.gamen, kOnGamen);
+        expectStroke(form.gamen->canvas(), kOnGamen, kRed, 3, "stroke");
+        EXPECT_EQ(form.Line4(0)->X2(), 300);
+        EXPECT_EQ(form.Line4(0)->Y2(), 200);
+        EXPECT_EQ(form.Check1(0)->Value(), 1);
+        EXPECT_TRUE(parked(form.Line4(1)));
+        EXPECT_EQ(form.tool.lineDragging, 0);
+    }
+    {
+        SCOPED_TRACE("the line tool after the pen: a line, no stroke");
+        const Form1 fresh;
+        Form1 form;
+        penOn(form);
+        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        strokeOn(form.gamen, kOnGamen);
+        EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
+        EXPECT_EQ(form.Line4(0)->X1(), kOnGamen.x0);
+        EXPECT_EQ(form.Line4(0)->X2(), kOnGamen.x1);
+        EXPECT_EQ(form.tool.penDown, 0);
+    }
+}

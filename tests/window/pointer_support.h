@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tests/window/window_test_support.h"
+
+#include "canvas/rgb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <initializer_list>
+#include <vector>
+
+// Mouse input for the window tests. QTest remembers which buttons it pressed and sends every
+// QTest::mouseMove between a press and its release with them held, straight to the widget.
+// Without a held button QTest::mouseMove only moves the cursor, which reaches no hidden widget,
+// so hover() sends the plain move itself.
+
+// A pointer move with no button held.
+inline void hover(QWidget* box, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+}
+
+// A drag with one button: pressed at the first point, moved to each following one, released at
+// the last (a single point is a click without a move).
+inline void drag(QWidget* box, std::initializer_list<QPoint> path,
+                 Qt::MouseButton button = Qt::LeftButton) {
+    const std::vector<QPoint> points(path);
+    QTest::mousePress(box, button, {}, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        QTest::mouseMove(box, points[i]);
+    QTest::mouseRelease(box, button, {}, points.back());
+}
+
+// Clicks an option button or a check box where a user would, on its indicator and caption.
+inline void clickControl(QAbstractButton* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    option.text = control->text();
+    const bool checkBox = qobject_cast<QCheckBox*>(control) != nullptr;
+    const QRect area = control->style()->subElementRect(checkBox ? QStyle::SE_CheckBoxClickRect
+                                                                 : QStyle::SE_RadioButtonClickRect,
+                                                        &option, control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, area.center());
+}
+
+// The rows of column x, from top to bottom within [top, bottom], that have the colour.
+inline std::vector<int> rowsOfColour(const PixelCanvas& canvas, int x, int top, int bottom,
+                                     Rgb colour) {
+    std::vector<int> rows;
+    for (int y = top; y <= bottom; ++y) {
+        if (canvas.pixel(x, y) == colour)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+// A stroke's cross-section: `width` rows in one unbroken run that contains the pointer's row.
+inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerRow) {
+    if (int(rows.size()) != width)
+        return false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i] != rows[i - 1] + 1)
+            return false;
+    }
+    return rows.front() <= pointerRow && pointerRow <= rows.back();
+}
+
+inline bool isWhite(Rgb pixel) {
+    return pixel == QBColor(15);
+}
+
+// Ink of black text: every channel well below the white background.
+inline bool isDark(Rgb pixel) {
+    return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
+}

@@ -1,0 +1,147 @@
+#include "tests/window/window_test_support.h"
+
+#include "canvas/rgb.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+enum class Press { OuterPlus, OuterMinus, InnerPlus, InnerMinus };
+
+void press(Form1& form, Press p)
+{
+    CommandButton* button = p == Press::OuterPlus    ? form.Command6(0)
+                            : p == Press::OuterMinus ? form.Command6(1)
+                            : p == Press::InnerPlus  ? form.Command7(0)
+                                                     : form.Command7(1);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+struct Shown {
+    const char* outerName;
+    const char* innerName;
+    const char* sum;
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Press> presses;
+    std::vector<Shown> after; // what the labels show after each press
+};
+
+} // namespace
+
+TEST(SideCount, SequencesShowNamesAndSums)
+{
+    using enum Press;
+    const Sequence sequences[] = {
+        {"outer plus up to the octagon and once past it",
+         {OuterPlus, OuterPlus, OuterPlus, OuterPlus, OuterPlus},
+         {{"五角形", "三角形", " 1440"},
+          {"六角形", "三角形", " 1620"},
+          {"七角形", "三角形", " 1800"},
+          {"八角形", "三角形", " 1980"},
+          {"八角形", "三角形", " 1980"}}},
+        {"outer minus at the quadrilateral keeps it", {OuterMinus}, {{"四角形", "三角形", " 1260"}}},
+        {"inner plus up to the heptagon and once past it",
+         {InnerPlus, InnerPlus, InnerPlus, InnerPlus, InnerPlus},
+         {{"四角形", "四角形", " 1440"},
+          {"四角形", "五角形", " 1620"},
+          {"四角形", "六角形", " 1800"},
+          {"四角形", "七角形", " 1980"},
+          {"四角形", "七角形", " 1980"}}},
+        {"inner minus at the triangle keeps it", {InnerMinus}, {{"四角形", "三角形", " 1260"}}},
+        {"both at their largest give 2700, then down again",
+         {OuterPlus, OuterPlus, OuterPlus, OuterPlus, InnerPlus, InnerPlus, InnerPlus, InnerPlus,
+          OuterMinus, InnerMinus},
+         {{"五角形", "三角形", " 1440"},
+          {"六角形", "三角形", " 1620"},
+          {"七角形", "三角形", " 1800"},
+          {"八角形", "三角形", " 1980"},
+          {"八角形", "四角形", " 2160"},
+          {"八角形", "五角形", " 2340"},
+          {"八角形", "六角形", " 2520"},
+          {"八角形", "七角形", " 2700"},
+          {"七角形", "七角形", " 2520"},
+          {"七角形", "六角形", " 2340"}}},
+    };
+    for (const Sequence& sequence : sequences) {
+        Form1 form;
+        for (std::size_t i = 0; i < sequence.presses.size(); ++i) {
+            press(form, sequence.presses[i]);
+            const Shown& shown = sequence.after[i];
+            EXPECT_EQ(str(form.Label6->Caption()), shown.outerName) << sequence.name << ", press " << i;
+            EXPECT_EQ(str(form.Label8->Caption()), shown.innerName) << sequence.name << ", press " << i;
+            EXPECT_EQ(str(form.Label10->Caption()), shown.sum) << sequence.name << ", press " << i;
+        }
+    }
+}
+
+TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
+{
+    Form1 form;
+    for (int n = 4; n <= 8; ++n) {
+        for (int m = 3; m <= 7; ++m) {
+            while (form.figure.outerCount != n)
+                press(form, form.figure.outerCount < n ? Press::OuterPlus : Press::OuterMinus);
+            while (form.figure.innerCount != m)
+                press(form, form.figure.innerCount < m ? Press::InnerPlus : Press::InnerMinus);
+            const FigureState& f = form.figure;
+            for (int i = 0; i < 8; ++i) {
+                const LineObject* line = form.Line1(i);
+                if (i >= n) {
+                    EXPECT_TRUE(parked(line)) << "Line1(" << i << ") for n=" << n;
+                    continue;
+                }
+                const int j = (i + 1) % n;
+                EXPECT_EQ(line->X1(), f.outerX[i]) << n << "," << m << " Line1(" << i << ")";
+                EXPECT_EQ(line->Y1(), f.outerY[i]);
+                EXPECT_EQ(line->X2(), f.outerX[j]);
+                EXPECT_EQ(line->Y2(), f.outerY[j]);
+            }
+            for (int i = 0; i < 7; ++i) {
+                const LineObject* line = form.Line5(i);
+                if (i >= m) {
+                    EXPECT_TRUE(parked(line)) << "Line5(" << i << ") for m=" << m;
+                    continue;
+                }
+                const int j = (i + 1) % m;
+                EXPECT_EQ(line->X1(), f.innerX[i]) << n << "," << m << " Line5(" << i << ")";
+                EXPECT_EQ(line->Y1(), f.innerY[i]);
+                EXPECT_EQ(line->X2(), f.innerX[j]);
+                EXPECT_EQ(line->Y2(), f.innerY[j]);
+            }
+            for (int i = 0; i < 7; ++i)
+                EXPECT_TRUE(parked(form.Line4(i)));
+        }
+    }
+}
+
+TEST(SideCount, TheLastEdgeOfTheQuadrilateralEndsAtVertexZero)
+{
+    Form1 form;
+    const LineObject* last = form.Line1(3);
+    EXPECT_EQ(last->X1(), 550);
+    EXPECT_EQ(last->Y1(), 50);
+    EXPECT_EQ(last->X2(), 200);
+    EXPECT_EQ(last->Y2(), 200);
+}
+
+TEST(SideCount, APressRedrawsGamenFromScratchAndLeavesTheTable)
+{
+    Form1 form;
+    // A stroke on each box.
+    form.gamen->canvas().Line(20, 440, 120, 440, QBColor(12));
+    form.hyo->canvas().Line(200, 140, 300, 140, QBColor(12));
+    form.tool.memoMode = 1;
+    QTest::mouseClick(form.Command6(1), Qt::LeftButton); // at the bound: same figure, redrawn
+    EXPECT_EQ(form.gamen->canvas().pixel(70, 440), QBColor(15)) << "the note on gamen is wiped";
+    EXPECT_EQ(form.hyo->canvas().pixel(250, 140), QBColor(12)) << "the note on hyo stays";
+    EXPECT_EQ(form.tool.memoMode, 0);
+    Form1 fresh;
+    EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
+}

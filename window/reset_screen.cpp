@@ -1,0 +1,63 @@
+#include "window/form1.h"
+
+#include "drawing/angle_marks.h"
+#include "drawing/edge_lines.h"
+#include "model/preset_figures.h"
+
+namespace {
+
+void lay(LineObject* line, const std::optional<EdgeEnds>& edge)
+{
+    if (edge)
+        line->setEnds(edge->x1, edge->y1, edge->x2, edge->y2);
+    else
+        line->park();
+}
+
+} // namespace
+
+void Form1::SetPresetFigures()
+{
+    loadPresetFigures(figure);
+    Label10->setCaption(
+        QString::fromStdString(angleSumCaption(figure.outerCount, figure.innerCount)));
+}
+
+void Form1::DrawAngleMarks()
+{
+    ::DrawAngleMarks(figure, gamen->canvas());
+}
+
+// Clears gamen, switches every tool and the grid off, repaints the shading and marks, and lays
+// the edge lines on the current figures. The table and the colours are not touched.
+void Form1::ResetScreen()
+{
+    PixelCanvas& canvas = gamen->canvas();
+    canvas.setDrawWidth(3);
+    canvas.Cls();
+    Shape1->setVisible(false);
+    Shape2->setVisible(false);
+    Command4->setFontBold(false);
+    for (int i = 0; i < Option1.count(); ++i)
+        Option1(i)->setEnabled(false);
+    for (int i = 0; i < Option2.count(); ++i)
+        Option2(i)->setEnabled(false);
+    for (int i = 0; i < Check1.count(); ++i)
+        Check1(i)->setValue(0); // a box that was ticked parks its line through its handler
+    Command3->setFontBold(false);
+    Command4->setFontBold(false);
+    Command5->setFontBold(false);
+    tool.memoMode = 0;
+    tool.lineMode = 0;
+    tool.lineSlot = 0;
+    tool.gridShown = 0;
+    setGridVisible(false);
+    DrawAngleMarks();
+    for (int i = 0; i < Line1.count(); ++i)
+        lay(Line1(i), outerEdge(figure, i));
+    for (int i = 0; i < Line5.count(); ++i)
+        lay(Line5(i), innerEdge(figure, i));
+    for (int i = 0; i < Line4.count(); ++i)
+        Line4(i)->park();
+    Check3->setValue(0);
+}

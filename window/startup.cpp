@@ -1,0 +1,45 @@
+#include "window/form1.h"
+
+#include "window/texts.h"
+
+#include <QApplication>
+
+void Form1::formLoad()
+{
+    setWindowTitle(QString::fromUtf8(texts::windowCaption));
+    gamen->canvas().setDrawWidth(3);
+    setUpGrid();
+    figure.outerCount = 4;
+    Label6->setCaption(QString::fromUtf8(texts::figureName(4)));
+    figure.innerCount = 3;
+    Label8->setCaption(QString::fromUtf8(texts::figureName(3)));
+    SetPresetFigures();
+    tool.penColor = 12;
+    Option1(0)->setValue(true); // already selected in the layout: raises nothing
+    Option2(3)->setValue(true); // moves the selection: lineColor 0, Shape1 hidden
+    clearTable();
+    ResetScreen();
+}
+
+// 初期画面: the starting figures, colours and empty table, without the set-up steps of start-up.
+void Form1::command1Click()
+{
+    figure.outerCount = 4;
+    Label6->setCaption(QString::fromUtf8(texts::figureName(4)));
+    figure.innerCount = 3;
+    Label8->setCaption(QString::fromUtf8(texts::figureName(3)));
+    SetPresetFigures();
+    tool.penColor = 12;
+    Option1(0)->setValue(true);
+    Option2(3)->setValue(true);
+    clearTable();
+    Command8->setEnabled(true);
+    ResetScreen();
+}
+
+// 終了: ends at once, nothing asked and nothing saved.
+void Form1::command2Click()
+{
+    close();
+    QApplication::quit();
+}
