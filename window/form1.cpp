@@ -1,6 +1,6 @@
 #include "window/form1.h"
 
-#include "window/ui_font.h"
+#include "window/window_font.h"
 
 Form1::Form1()
 {

@@ -2,7 +2,7 @@
 
 #include "canvas/rgb.h"
 #include "window/texts.h"
-#include "window/ui_font.h"
+#include "window/window_font.h"
 
 // The fixed layout: every control at its place and size, in pixels of the window's client area.
 
