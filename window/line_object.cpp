@@ -13,8 +13,10 @@ void LineObject::setVisible(bool visible)
 {
     if (visible == visible_)
         return;
-    visible_ = visible;
+    // Repaint where the line is while it is visible, so hiding it clears its pixels too.
+    visible_ = true;
     repaint();
+    visible_ = visible;
 }
 
 void LineObject::setBorderColor(QColor colour)
