@@ -17,9 +17,14 @@ struct Span {
     int right; // included
 };
 
+// A pixel to grow a run from, with the run of the row it was found from: that run is marked
+// already, so the scan back into its row skips it.
 struct Start {
     int x;
     int y;
+    int fromY;
+    int fromLeft;
+    int fromRight;
 };
 
 } // namespace
@@ -46,7 +51,7 @@ bool FloodFill(DeviceContext hdc, std::int32_t x, std::int32_t y, Rgb border)
     if (!open(row(y)[x]))
         return false;
 
-    std::vector<Start> stack{{x, y}};
+    std::vector<Start> stack{{x, y, -1, 0, -1}};
     std::vector<Span> spans;
     while (!stack.empty()) {
         const Start start = stack.back();
@@ -64,17 +69,28 @@ bool FloodFill(DeviceContext hdc, std::int32_t x, std::int32_t y, Rgb border)
             line[i] &= ~kAlpha;
         spans.push_back({start.y, left, right});
 
+        // One start pixel for each run of open pixels along the rows above and below.
+        const auto scan = [&](int next, int from, int to) {
+            const Rgb* const neighbour = row(next);
+            for (int i = from; i <= to; ++i) {
+                while (i <= to && !open(neighbour[i]))
+                    ++i;
+                if (i > to)
+                    return;
+                stack.push_back({i, next, start.y, left, right});
+                while (i <= to && open(neighbour[i]))
+                    ++i;
+            }
+        };
         for (const int next : {start.y - 1, start.y + 1}) {
             if (next < 0 || next >= height)
                 continue;
-            const Rgb* const neighbour = row(next);
-            bool inRun = false;
-            for (int i = left; i <= right; ++i) {
-                const bool o = open(neighbour[i]);
-                if (o && !inRun)
-                    stack.push_back({i, next});
-                inRun = o;
+            if (next != start.fromY) {
+                scan(next, left, right);
+                continue;
             }
+            scan(next, left, std::min(right, start.fromLeft - 1));
+            scan(next, std::max(left, start.fromRight + 1), right);
         }
     }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -43,11 +45,25 @@ i64 isqrt(i64 n)
     return s;
 }
 
-// To nearest, ties to even (std::nearbyint in the default rounding mode), so a pointer position
-// of 10.5 and one of 11.5 both land on pixel column 10 and 12 the same way every time.
+// To nearest, ties to even (std::nearbyint in the default rounding mode): 10.5 gives 10, 11.5
+// gives 12.
 i64 toPixel(double v)
 {
     return i64(std::nearbyint(v));
+}
+
+// Floor and ceiling for values well inside the 64-bit range, without a call into the maths
+// library on every row.
+i64 floorToInt(double v)
+{
+    const i64 t = i64(v);
+    return double(t) > v ? t - 1 : t;
+}
+
+i64 ceilToInt(double v)
+{
+    const i64 t = i64(v);
+    return double(t) < v ? t + 1 : t;
 }
 
 bool finite(double a, double b)
@@ -55,35 +71,70 @@ bool finite(double a, double b)
     return std::isfinite(a) && std::isfinite(b);
 }
 
-// Cuts the segment to the square |x|, |y| <= kFar (Liang-Barsky). Segments inside it are left
-// exactly as they are; returns false when no part of the segment lies in the square.
+// The part t0 <= t <= t1 of the segment (x, y) + t (dx, dy), 0 <= t <= 1, that lies in the box
+// [left, right] x [top, bottom] (Liang-Barsky); false when none does. side0 and side1 tell which
+// side the part enters and leaves by: 0 left, 1 right, 2 top, 3 bottom, -1 where an end point
+// of the segment itself is inside.
+struct ClipRange {
+    double t0 = 0;
+    double t1 = 1;
+    int side0 = -1;
+    int side1 = -1;
+};
+
+bool clipRange(double x, double y, double dx, double dy, double left, double top, double right,
+               double bottom, ClipRange& range)
+{
+    // Side i keeps the points with p * t <= q.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x - left, right - x, y - top, bottom - y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0 && t > range.t0) {
+            range.t0 = t;
+            range.side0 = i;
+        } else if (p[i] > 0 && t < range.t1) {
+            range.t1 = t;
+            range.side1 = i;
+        }
+    }
+    return range.t0 <= range.t1;
+}
+
+// Cuts the segment to the square |x|, |y| <= kFar. Segments inside it are left exactly as they
+// are; returns false when no part of the segment lies in the square. A cut end point gets the
+// side's coordinate exactly and the other one from the slope, so a flat or upright segment from
+// float's largest values stays flat or upright.
 bool clipToFar(double& x1, double& y1, double& x2, double& y2)
 {
     if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= kFar)
         return true;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    // Each side: p * t <= q keeps the point inside.
-    const std::pair<double, double> sides[] = {
-        {-dx, x1 + kFar}, {dx, kFar - x1}, {-dy, y1 + kFar}, {dy, kFar - y1}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q < 0)
-                return false;
-        } else if (p < 0) {
-            t0 = std::max(t0, q / p);
-        } else {
-            t1 = std::min(t1, q / p);
-        }
-    }
-    if (t0 > t1)
+    ClipRange range;
+    if (!clipRange(x1, y1, dx, dy, -kFar, -kFar, kFar, kFar, range))
         return false;
-    const double ax = x1 + t0 * dx;
-    const double ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
+    auto onSide = [&](int side, double& x, double& y) {
+        const double edge = side % 2 ? kFar : -kFar;
+        if (side < 2) {
+            x = edge;
+            y = std::clamp(y1 + (edge - x1) * (dy / dx), -kFar, kFar);
+        } else {
+            y = edge;
+            x = std::clamp(x1 + (edge - y1) * (dx / dy), -kFar, kFar);
+        }
+    };
+    double ax = x1;
+    double ay = y1;
+    if (range.side0 >= 0)
+        onSide(range.side0, ax, ay);
+    if (range.side1 >= 0)
+        onSide(range.side1, x2, y2);
     x1 = ax;
     y1 = ay;
     return true;
@@ -178,10 +229,11 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
 }
 
 // Every pixel whose centre lies within width / 2 of the segment: a capsule with round ends,
-// filled row by row, each pixel written once. A row's span is the union of the row's cuts
-// through the two end discs and through the band along the segment; its ends are then settled
-// by the distance test itself, so the span holds exactly the pixels that pass it.
-void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width)
+// filled row by row, each pixel written once. A row's span is the union of its cuts through the
+// two end discs, read from the pen's row table, and through the band along the segment. The
+// band's ends are computed in floating point and then settled by the band test itself, so the
+// span holds exactly the pixels within reach.
+void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::vector<int>& pen)
 {
     const double ax = double(x1);
     const double ay = double(y1);
@@ -190,84 +242,95 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width)
     const double length2 = dx * dx + dy * dy;
     const double radius = width / 2.0;
     const double width2 = double(width) * double(width);
-    const double bandHalf = radius * std::sqrt(length2); // |cross product| within the band
-    constexpr double kInf = std::numeric_limits<double>::infinity();
 
-    // Compared as 4 d^2 <= width^2 (and the cross product against the band), exact for all
-    // coordinates a screen can show.
-    auto inside = [&](double px, double py) {
+    // With t = (p - a) . d and c = (p - a) x d, the band is 0 <= t <= |d|^2, |c| <= radius |d|,
+    // tested squared as 4 c^2 <= width^2 |d|^2: exact in doubles for any coordinates a screen
+    // shows.
+    auto inBand = [&](double px, double py) {
         const double qx = px - ax;
         const double qy = py - ay;
         const double t = qx * dx + qy * dy;
-        if (t <= 0)
-            return 4 * (qx * qx + qy * qy) <= width2;
-        if (t >= length2) {
-            const double ex = qx - dx;
-            const double ey = qy - dy;
-            return 4 * (ex * ex + ey * ey) <= width2;
-        }
         const double c = qx * dy - qy * dx;
-        return 4 * c * c <= width2 * length2;
+        return t >= 0 && t <= length2 && 4 * c * c <= width2 * length2;
     };
 
+    // Only the part of the segment within reach of the bitmap can put pixels on it, so the rows
+    // are those of that part: a long segment across a corner costs only the rows it touches.
     const i64 half = width / 2;
-    const i64 top = std::max<i64>(std::min(y1, y2) - half, 0);
-    const i64 bottom = std::min(std::max(y1, y2) + half, r.height - 1);
+    const double reach = double(half + 1);
+    ClipRange near;
+    if (!clipRange(ax, ay, dx, dy, -reach, -reach, double(r.width) + reach,
+                   double(r.height) + reach, near))
+        return;
+    const double yEnter = near.side0 < 0 ? ay : std::floor(ay + near.t0 * dy);
+    const double yLeave = near.side1 < 0 ? double(y2) : std::ceil(ay + near.t1 * dy);
+    const i64 top = std::max<i64>(i64(std::min(yEnter, yLeave)) - half, 0);
+    const i64 bottom = std::min<i64>(i64(std::max(yEnter, yLeave)) + half, r.height - 1);
+
+    // On row y, with qy = y - ay, the band is the x range
+    //     ax - qy dy/dx + [0, |d|^2/dx]   and   ax + qy dx/dy -+ radius |d| / |dy|,
+    // or, where dx or dy is 0, all of the row or none of it.
+    const bool band = length2 > 0;
+    const double bandHalf = radius * std::sqrt(length2);
+    const double tSlope = dx != 0 ? -dy / dx : 0;
+    const double tExtent = dx != 0 ? length2 / dx : 0;
+    const double cSlope = dy != 0 ? dx / dy : 0;
+    const double cExtent = dy != 0 ? bandHalf / std::abs(dy) : 0;
+    // The floating-point ends are far closer than this to the true ones: the first pixel taken
+    // is at most one outside the band, and the band test takes it off.
+    constexpr double kSlack = 1e-6;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double lastColumn = double(r.width - 1);
+
     for (i64 y = top; y <= bottom; ++y) {
-        const double py = double(y);
-        double left = kInf;
-        double right = -kInf;
-        auto disc = [&](double cx, double cy) {
-            const double h2 = radius * radius - (py - cy) * (py - cy);
-            if (h2 >= 0) {
-                const double h = std::sqrt(h2);
-                left = std::min(left, cx - h);
-                right = std::max(right, cx + h);
-            }
-        };
-        disc(ax, ay);
-        disc(double(x2), double(y2));
-        if (length2 > 0) {
-            // The band: 0 <= t <= length2 and |c| <= bandHalf, both linear in x on this row.
+        i64 left = std::numeric_limits<i64>::max();
+        i64 right = std::numeric_limits<i64>::min();
+        if (const i64 k = std::abs(y - y1); k <= half) {
+            left = x1 - pen[std::size_t(k)];
+            right = x1 + pen[std::size_t(k)];
+        }
+        if (const i64 k = std::abs(y - y2); k <= half) {
+            left = std::min(left, x2 - pen[std::size_t(k)]);
+            right = std::max(right, x2 + pen[std::size_t(k)]);
+        }
+        if (band) {
+            const double py = double(y);
+            const double qy = py - ay;
             double lo = -kInf;
             double hi = kInf;
-            auto limit = [&](double slope, double offset, double from, double to) {
-                if (slope == 0) {
-                    if (offset < from || offset > to)
-                        lo = kInf;
-                    return;
-                }
-                double u = (from - offset) / slope;
-                double v = (to - offset) / slope;
-                if (u > v)
-                    std::swap(u, v);
-                lo = std::max(lo, ax + u);
-                hi = std::min(hi, ax + v);
-            };
-            const double qy = py - ay;
-            limit(dx, qy * dy, 0, length2);
-            limit(dy, -qy * dx, -bandHalf, bandHalf);
+            if (dx != 0) {
+                const double u = ax + qy * tSlope;
+                lo = std::min(u, u + tExtent);
+                hi = std::max(u, u + tExtent);
+            } else if (qy * dy < 0 || qy * dy > length2) {
+                lo = kInf;
+            }
+            if (dy != 0) {
+                const double m = ax + qy * cSlope;
+                lo = std::max(lo, m - cExtent);
+                hi = std::min(hi, m + cExtent);
+            } else if (std::abs(qy * dx) > bandHalf) {
+                lo = kInf;
+            }
+            // Only where the band reaches past the discs, and inside the bitmap, does its end
+            // need settling; ends beyond the edges are cut there anyway.
             if (lo <= hi) {
-                left = std::min(left, lo);
-                right = std::max(right, hi);
+                if (lo - kSlack < double(left)) {
+                    i64 b = lo - kSlack < 0 ? -1 : ceilToInt(lo - kSlack);
+                    if (b >= 0 && !inBand(double(b), py))
+                        ++b;
+                    left = std::min(left, b);
+                }
+                if (hi + kSlack > double(right)) {
+                    i64 b = hi + kSlack > lastColumn ? r.width : floorToInt(hi + kSlack);
+                    if (b < r.width && !inBand(double(b), py))
+                        --b;
+                    right = std::max(right, b);
+                }
             }
         }
-        if (left > right)
-            continue;
-
-        // Only ends inside the bitmap need settling; -1 and width stand for "beyond the edge".
-        i64 xl = std::max<i64>(i64(std::ceil(std::max(left, -2.0))), -1);
-        i64 xr = std::min<i64>(i64(std::floor(std::min(right, double(r.width) + 1))), r.width);
-        while (xl <= xr && !inside(double(xl), py))
-            ++xl;
-        while (xl > 0 && inside(double(xl - 1), py))
-            --xl;
-        while (xr >= xl && !inside(double(xr), py))
-            --xr;
-        while (xr < r.width - 1 && xr >= xl && inside(double(xr + 1), py))
-            ++xr;
-        if (xl <= xr)
-            r.span(y, xl, xr);
+        if (left <= right)
+            r.span(y, left, right);
     }
 }
 
@@ -289,7 +352,7 @@ void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
 {
     const i64 radius2 = radius * radius;
     i64 end = isqrt(radius2 / 2); // last x of the octant, where x <= y(x)
-    while (octantY(radius2, end + 1) >= end + 1)
+    while (end < radius && octantY(radius2, end + 1) >= end + 1)
         ++end;
     while (end > 0 && octantY(radius2, end) < end)
         --end;
@@ -386,7 +449,13 @@ void PixelCanvas::changed(const PixelRect& rect)
 
 void PixelCanvas::Cls()
 {
-    std::fill(pixels_.begin(), pixels_.end(), backColor_);
+    // White, the background of both picture boxes, is four equal bytes: memset writes them
+    // up to twice as fast as a loop of 32-bit stores, as it need not read the old lines first.
+    const auto byte = static_cast<unsigned char>(backColor_ & 0xFF);
+    if (backColor_ == byte * 0x01010101u && !pixels_.empty())
+        std::memset(pixels_.data(), byte, pixels_.size() * sizeof(Rgb));
+    else
+        std::fill(pixels_.begin(), pixels_.end(), backColor_);
     CurrentX = 0;
     CurrentY = 0;
     changed(PixelRect{0, 0, width_, height_});
@@ -394,7 +463,15 @@ void PixelCanvas::Cls()
 
 void PixelCanvas::setDrawWidth(int width)
 {
-    drawWidth_ = std::clamp(width, 1, kMaxDrawWidth);
+    width = std::clamp(width, 1, kMaxDrawWidth);
+    if (width == drawWidth_)
+        return;
+    drawWidth_ = width;
+    // Row k of the tip holds the pixels j with 4 (j^2 + k^2) <= width^2.
+    penRows_.resize(std::size_t(width / 2 + 1));
+    const i64 width2 = i64(width) * width;
+    for (std::size_t k = 0; k < penRows_.size(); ++k)
+        penRows_[k] = int(isqrt((width2 - 4 * i64(k) * i64(k)) / 4));
 }
 
 void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
@@ -422,7 +499,7 @@ void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (drawWidth_ == 1)
         thinLine(raster, px1, py1, px2, py2);
     else
-        wideLine(raster, px1, py1, px2, py2, drawWidth_);
+        wideLine(raster, px1, py1, px2, py2, drawWidth_, penRows_);
     changed(box);
 }
 

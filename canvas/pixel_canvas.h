@@ -27,12 +27,15 @@ struct DeviceContext {
 // Colours are taken as 0xRRGGBB with the alpha byte forced to 0xFF: every pixel of the buffer has
 // alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
 class PixelCanvas {
-public:
+  public:
     PixelCanvas(int width, int height, Rgb backColor);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Rgb pixel(int x, int y) const { return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
+    Rgb pixel(int x, int y) const
+    {
+        return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+    }
     Rgb* bits() { return pixels_.data(); }
     const Rgb* bits() const { return pixels_.data(); }
 
@@ -56,7 +59,8 @@ public:
     // Width 1: an 8-connected chain from end to end, both ends drawn, the same segment (in either
     // direction) always covering the same pixels. Wider: every pixel whose centre lies within half
     // the width of the rounded segment, so segments have round ends and a chain of them joins
-    // smoothly; an even width therefore comes out one pixel wider than its number.
+    // smoothly; an even width therefore comes out one pixel wider than its number. End points
+    // beyond 2^28 pixels are first moved along the segment to that distance.
     void Line(float x1, float y1, float x2, float y2, Rgb colour);
 
     // A circle outline around (x, y), centre and radius rounded to whole pixels like Line's end
@@ -82,7 +86,7 @@ public:
     // Prints the number's decimal text, with a blank in the sign place when it is not
     // negative, its top left at (CurrentX, CurrentY), in the font and ForeColor; the
     // background between the glyphs is left as it is. The text is drawn by QPainter and may be
-    // antialiased: it is never a fill border. Afterwards CurrentX is 0 and CurrentY one line
+    // antialiased, so it is no fill border. Afterwards CurrentX is 0 and CurrentY one line
     // further down, as after a picture box's Print.
     void Print(std::int16_t value);
 
@@ -90,7 +94,7 @@ public:
     // part of the rectangle inside the bitmap to the listener, unless that part is empty.
     void changed(const PixelRect& rect);
 
-private:
+  private:
     // The buffer as an image QPainter can draw on, without a copy.
     QImage writableImage();
 
@@ -99,6 +103,9 @@ private:
     Rgb backColor_;
     std::vector<Rgb> pixels_;
     int drawWidth_ = 1;
+    // Row k above or below the centre of a round pen tip of drawWidth_ reaches penRows_[k]
+    // pixels to either side; set with the width.
+    std::vector<int> penRows_;
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColor_ = 0xFF000000;
     Rgb foreColor_ = 0xFF000000;

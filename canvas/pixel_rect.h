@@ -19,8 +19,8 @@ struct PixelRect {
             return other;
         if (other.isEmpty())
             return *this;
-        return {std::min(left, other.left), std::min(top, other.top),
-                std::max(right, other.right), std::max(bottom, other.bottom)};
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
     }
 
     PixelRect intersected(const PixelRect& other) const
