@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,17 @@ int shiftState(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// Schedules a repaint of the box pixels `pixels`. At a fractional device pixel ratio (Qt's scale
+// factor 1.25, say) box pixels do not end on screen pixels: Qt rounds an update rectangle to
+// whole screen pixels, and the repaint can stop one short of a screen pixel that shows a changed
+// box pixel, which then keeps its old colour. One box pixel more on each side covers every screen
+// pixel a changed pixel shows in.
+void updatePixels(QWidget* box, const QRect& pixels)
+{
+    const qreal ratio = box->devicePixelRatioF();
+    box->update(ratio == std::floor(ratio) ? pixels : pixels.adjusted(-1, -1, 1, 1));
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, QRect geometry)
@@ -44,7 +56,7 @@ PictureBox::PictureBox(QWidget* parent, QRect geometry)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvas_.setChangeListener([this](const PixelRect& r) {
-        update(QRect(r.left, r.top, r.width(), r.height()));
+        updatePixels(this, QRect(r.left, r.top, r.width(), r.height()));
     });
 }
 
@@ -66,29 +78,39 @@ void PictureBox::repaintArea(const QRectF& area)
 {
     const QRectF clipped = area.intersected(QRectF(rect()));
     if (!clipped.isEmpty())
-        update(clipped.toAlignedRect());
+        updatePixels(this, clipped.toAlignedRect());
 }
 
-// Copies only the changed part of the bitmap, then draws the objects above it.
+// Copies only the changed part of the bitmap, then draws the objects above it, one rectangle of
+// the changed region at a time with that rectangle as the painter's clip. Qt's own clip for the
+// box is the changed region less its opaque children (Label7 on gamen, the row headings on hyo):
+// with a clip of several rectangles Qt copies the image span by span and hands a large copy to
+// a pool of threads, which it starts at the first frame. With one rectangle it copies directly.
+// At a fractional device pixel ratio the clip is one box pixel wider on each side, so that no
+// screen pixel on the border of two rounded rectangles is left out.
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r, view_, r);
-
-    const QRectF dirty = event->rect();
-    for (const auto& line : lines_) {
-        if (!line->Visible() || !line->bounds().intersects(dirty))
-            continue;
-        painter.setPen(QPen(line->BorderColor(), line->BorderWidth(), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
-    }
     painter.setBrush(Qt::NoBrush);
-    for (const auto& shape : shapes_) {
-        if (!shape->Visible())
-            continue;
-        painter.setPen(QPen(shape->BorderColor(), 1));
-        painter.drawEllipse(shape->circle());
+    const qreal ratio = devicePixelRatioF();
+    const int margin = ratio == std::floor(ratio) ? 0 : 1;
+    for (const QRect& r : event->region()) {
+        const QRect clip = r.adjusted(-margin, -margin, margin, margin);
+        painter.setClipRect(clip);
+        painter.drawImage(r, view_, r);
+        for (const auto& line : lines_) {
+            if (!line->Visible() || !line->bounds().intersects(clip))
+                continue;
+            painter.setPen(
+                QPen(line->BorderColor(), line->BorderWidth(), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
+        }
+        for (const auto& shape : shapes_) {
+            if (!shape->Visible() || !shape->circle().adjusted(-2, -2, 2, 2).intersects(clip))
+                continue;
+            painter.setPen(QPen(shape->BorderColor(), 1));
+            painter.drawEllipse(shape->circle());
+        }
     }
 }
 
