@@ -73,6 +73,16 @@ void DisplaySession::drag(int x1, int y1, int x2, int y2, int steps) const
     run("xdotool", {"mouseup", "1"});
 }
 
+void DisplaySession::unmapWindow() const
+{
+    run("xdotool", {"windowunmap", "--sync", windowId_});
+}
+
+void DisplaySession::mapWindow() const
+{
+    run("xdotool", {"windowmap", "--sync", windowId_});
+}
+
 QString DisplaySession::errors()
 {
     errors_ += QString::fromUtf8(program_.readAllStandardError());

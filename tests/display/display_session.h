@@ -21,6 +21,10 @@ public:
     // Everything the program wrote to stderr so far.
     QString errors();
     bool waitForExit();
+    int exitCode() const { return program_.exitCode(); }
+    // Takes the window off the screen and puts it back, as an X client other than the program.
+    void unmapWindow() const;
+    void mapWindow() const;
 
 private:
     QProcess program_;

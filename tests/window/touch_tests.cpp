@@ -1,0 +1,100 @@
+#include "tests/window/pointer_support.h"
+
+#include <QPointingDevice>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+// A finger or a pen on an interactive whiteboard arrives as touch events. No widget of the window
+// takes touch events, so Qt turns every touch that nobody accepts into the left mouse button:
+// a touch drag on a picture box is a left-button drag, a tap on a button is a click. These tests
+// send real touch events through Qt's input path (the window shown, the touch points in window
+// coordinates) and look at what the window did.
+namespace {
+
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+class Touch : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(&form, at); }
+
+    // One finger down at the first point, moved through the others, lifted at the last.
+    void touchDrag(QWidget* widget, std::initializer_list<QPoint> path)
+    {
+        const std::vector<QPoint> points(path);
+        QTest::touchEvent(&form, touchScreen()).press(0, inWindow(widget, points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            QTest::touchEvent(&form, touchScreen()).move(0, inWindow(widget, points[i]));
+        QTest::touchEvent(&form, touchScreen()).release(0, inWindow(widget, points.back()));
+    }
+
+    void tap(QWidget* widget) { touchDrag(widget, {widget->rect().center()}); }
+
+    Form1 form;
+};
+
+} // namespace
+
+TEST_F(Touch, NoWidgetTakesTouchEventsItself)
+{
+    const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    ASSERT_GT(widgets.size(), 40);
+    EXPECT_FALSE(form.testAttribute(Qt::WA_AcceptTouchEvents));
+    for (const QWidget* widget : widgets)
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_AcceptTouchEvents))
+            << widget->metaObject()->className() << " " << str(widget->objectName());
+}
+
+TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
+{
+    tap(form.Command6(0));
+    EXPECT_EQ(form.figure.outerCount, 5);
+    EXPECT_EQ(str(form.Label6->Caption()), "五角形");
+    EXPECT_EQ(form.gamen->canvas().pixel(260, 150), QBColor(7)) << "the pentagon is not shaded";
+}
+
+// メモ tapped, then a finger drawn along a white row below the figures: a red stroke of the thin
+// width, 3 rows, from the first touch to the lift.
+TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
+{
+    tap(form.Command3);
+    ASSERT_EQ(form.tool.memoMode, 1);
+    touchDrag(form.gamen, {{30, 440}, {80, 440}, {130, 440}});
+
+    const PixelCanvas& canvas = form.gamen->canvas();
+    for (const int x : {50, 110}) {
+        const std::vector<int> rows = rowsOfColour(canvas, x, 420, 460, QBColor(12));
+        EXPECT_TRUE(crossSectionIs(rows, 3, 440)) << "at x " << x << ", " << rows.size() << " rows";
+    }
+    EXPECT_EQ(canvas.pixel(30, 440), QBColor(12)) << "the stroke starts at the first touch";
+    EXPECT_TRUE(isWhite(canvas.pixel(136, 440))) << "and ends at the lift";
+    EXPECT_EQ(form.tool.penDown, 0) << "the lift is a release";
+}
+
+TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
+{
+    tap(form.Command5);
+    ASSERT_EQ(form.tool.lineMode, 1);
+    touchDrag(form.gamen, {{40, 60}, {120, 200}, {300, 420}});
+
+    const LineObject* line = form.Line4(0);
+    EXPECT_EQ(line->X1(), 40);
+    EXPECT_EQ(line->Y1(), 60);
+    EXPECT_EQ(line->X2(), 300);
+    EXPECT_EQ(line->Y2(), 420);
+    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(form.tool.lineDragging, 0);
+    EXPECT_EQ(form.tool.lineSlot, 2) << "the next line goes into slot 2";
+}
