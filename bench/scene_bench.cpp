@@ -9,7 +9,8 @@
 
 // One whole redraw as the screen reset does it: clear the 846 x 462 canvas, then shade the
 // region and draw the marks, cycling through all 25 pairs of counts.
-static void FullRedraw(benchmark::State& bench) {
+static void FullRedraw(benchmark::State& bench)
+{
     std::vector<FigureState> figures;
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {

@@ -27,7 +27,7 @@ struct DeviceContext {
 // Colours are taken as 0xRRGGBB with the alpha byte forced to 0xFF: every pixel of the buffer has
 // alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
 class PixelCanvas {
-  public:
+public:
     PixelCanvas(int width, int height, Rgb backColor);
 
     int width() const { return width_; }
@@ -94,7 +94,7 @@ class PixelCanvas {
     // part of the rectangle inside the bitmap to the listener, unless that part is empty.
     void changed(const PixelRect& rect);
 
-  private:
+private:
     // The buffer as an image QPainter can draw on, without a copy.
     QImage writableImage();
 

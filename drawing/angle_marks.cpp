@@ -17,25 +17,30 @@ constexpr double kRegionSeedDistance = 40;
 
 // Edge k of each figure, from entry k to entry k + 1 (the closing entry for the last edge).
 // Every drawing of an edge, in any colour, covers the same pixels.
-void outerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour) {
+void outerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour)
+{
     gamen.Line(s.outerX[k], s.outerY[k], s.outerX[k + 1], s.outerY[k + 1], QBColor(colour));
 }
 
-void innerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour) {
+void innerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour)
+{
     gamen.Line(s.innerX[k], s.innerY[k], s.innerX[k + 1], s.innerY[k + 1], QBColor(colour));
 }
 
 // The mark's circle around vertex i, of the radius its angle gives.
-void outerCircle(PixelCanvas& gamen, const FigureState& s, int i, int colour) {
+void outerCircle(PixelCanvas& gamen, const FigureState& s, int i, int colour)
+{
     gamen.Circle(s.outerX[i], s.outerY[i], outerMarkRadius(s.outerAngle[i]), QBColor(colour));
 }
 
-void innerCircle(PixelCanvas& gamen, const FigureState& s, int j, int colour) {
+void innerCircle(PixelCanvas& gamen, const FigureState& s, int j, int colour)
+{
     gamen.Circle(s.innerX[j], s.innerY[j], innerMarkRadius(s.innerAngle[j]), QBColor(colour));
 }
 
 // Paints light grey from the pixel outwards, up to black; a black seed pixel paints nothing.
-void fillAt(PixelCanvas& gamen, std::pair<int, int> seed) {
+void fillAt(PixelCanvas& gamen, std::pair<int, int> seed)
+{
     gamen.setFillStyle(FillStyle::Solid);
     gamen.setFillColor(QBColor(kGrey));
     FloodFill(gamen.hDC(), seed.first, seed.second, QBColor(kBlack));
@@ -43,22 +48,26 @@ void fillAt(PixelCanvas& gamen, std::pair<int, int> seed) {
 
 } // namespace
 
-int outerMarkRadius(double angle) {
+int outerMarkRadius(double angle)
+{
     return angle < 40 ? 40 : 30;
 }
 
-int innerMarkRadius(double angle) {
+int innerMarkRadius(double angle)
+{
     return angle < 40 ? 30 : 20;
 }
 
-double bisector(double dirNext, double dirPrev) {
+double bisector(double dirNext, double dirPrev)
+{
     // Half of the counter-clockwise sweep from dirNext to dirPrev; a sweep across 0 degrees
     // gets 180 added. Values above 360 stay as they are.
     const double half = (dirNext + dirPrev) / 2;
     return dirNext < dirPrev ? half : half + 180;
 }
 
-std::pair<int, int> pointAlong(double x, double y, double r, double d) {
+std::pair<int, int> pointAlong(double x, double y, double r, double d)
+{
     // y is subtracted: directions take y upward, the canvas's y grows downward. pi is 3.14 on
     // purpose, as in the directions themselves. std::nearbyint rounds to nearest, ties to even,
     // in the default rounding mode.
@@ -67,7 +76,8 @@ std::pair<int, int> pointAlong(double x, double y, double r, double d) {
             int(std::nearbyint(y - r * std::sin(radians)))};
 }
 
-void DrawAngleMarks(FigureState& state, PixelCanvas& gamen) {
+void DrawAngleMarks(FigureState& state, PixelCanvas& gamen)
+{
     CalcOuterAngles(state);
     CalcInnerAngles(state);
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-double edgeDirection(double dx, double up, double stored) {
+double edgeDirection(double dx, double up, double stored)
+{
     if (dx == 0) {
         if (up > 0)
             return 90;
@@ -22,7 +23,8 @@ double edgeDirection(double dx, double up, double stored) {
     return 0;
 }
 
-double angleRule(double dirPrev, double dirNext) {
+double angleRule(double dirPrev, double dirNext)
+{
     // Both directions lie in [0, 360), so d lies strictly between -360 and 360 and the argument
     // of floor is never negative: floor is truncation here, and an exact half goes up.
     const double d = dirPrev - dirNext;
@@ -34,7 +36,8 @@ double angleRule(double dirPrev, double dirNext) {
 namespace {
 
 // Direction from entry p toward entry q of the outer figure.
-double outerDirection(const FigureState& s, int p, int q, double stored) {
+double outerDirection(const FigureState& s, int p, int q, double stored)
+{
     const int dx = s.outerX[q] - s.outerX[p];
     const int up = s.outerY[p] - s.outerY[q]; // y grows downward on the screen
     return edgeDirection(dx, up, stored);
@@ -42,7 +45,8 @@ double outerDirection(const FigureState& s, int p, int q, double stored) {
 
 // The same for the inner figure, whose y values are single precision: they are subtracted as
 // floats, exactly as they are stored.
-double innerDirection(const FigureState& s, int p, int q, double stored) {
+double innerDirection(const FigureState& s, int p, int q, double stored)
+{
     const int dx = s.innerX[q] - s.innerX[p];
     const float up = s.innerY[p] - s.innerY[q];
     return edgeDirection(dx, up, stored);
@@ -53,7 +57,8 @@ double innerDirection(const FigureState& s, int p, int q, double stored) {
 // not written.
 template <typename Direction, typename Dirs, typename Angles>
 void calcAngles(const FigureState& s, int count, Direction direction, Dirs& dirNext, Dirs& dirPrev,
-                Angles& angle, bool regionOutside) {
+                Angles& angle, bool regionOutside)
+{
     const auto regionAngle = [&](int i) {
         const double interior = angleRule(dirPrev[i], dirNext[i]);
         return regionOutside ? 360 - interior : interior;
@@ -70,12 +75,14 @@ void calcAngles(const FigureState& s, int count, Direction direction, Dirs& dirN
 
 } // namespace
 
-void CalcOuterAngles(FigureState& state) {
+void CalcOuterAngles(FigureState& state)
+{
     calcAngles(state, state.outerCount, outerDirection, state.outerDirNext, state.outerDirPrev,
                state.outerAngle, false);
 }
 
-void CalcInnerAngles(FigureState& state) {
+void CalcInnerAngles(FigureState& state)
+{
     calcAngles(state, state.innerCount, innerDirection, state.innerDirNext, state.innerDirPrev,
                state.innerAngle, true);
 }

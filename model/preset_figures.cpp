@@ -35,7 +35,8 @@ constexpr std::array<Vertex, 7> kInner7{
 
 // Stores the shape into entries 0..n-1 and its closing copy of vertex 0 into entry n.
 template <std::size_t N, typename X, typename Y, std::size_t Size>
-void store(const std::array<Vertex, N>& shape, std::array<X, Size>& xs, std::array<Y, Size>& ys) {
+void store(const std::array<Vertex, N>& shape, std::array<X, Size>& xs, std::array<Y, Size>& ys)
+{
     static_assert(N < Size, "the closing entry must fit");
     for (std::size_t i = 0; i < N; ++i) {
         xs[i] = shape[i].x;
@@ -47,7 +48,8 @@ void store(const std::array<Vertex, N>& shape, std::array<X, Size>& xs, std::arr
 
 } // namespace
 
-void loadPresetFigures(FigureState& state) {
+void loadPresetFigures(FigureState& state)
+{
     switch (state.outerCount) {
     case 4:
         store(kOuter4, state.outerX, state.outerY);
@@ -88,7 +90,8 @@ void loadPresetFigures(FigureState& state) {
     }
 }
 
-std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount) {
+std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount)
+{
     const int sum = (int(outerCount) + int(innerCount)) * 180;
     // A non-negative number is written with a blank in its sign place.
     std::string caption = sum < 0 ? "" : " ";

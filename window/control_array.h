@@ -4,8 +4,7 @@
 
 // Controls sharing one name, addressed by index from 0. The controls themselves are owned by
 // their parent widget or picture box.
-template <typename Control>
-class ControlArray {
+template <typename Control> class ControlArray {
 public:
     void add(Control* member) { members_.push_back(member); }
     Control* operator()(int index) const { return members_.at(std::size_t(index)); }

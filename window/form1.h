@@ -83,8 +83,8 @@ public:
     void command5Click(); // 直線
     void command6Click(int index);
     void command7Click(int index);
-    void command8Click(); // 記録
-    void command9Click(); // 全消去
+    void command8Click();  // 記録
+    void command9Click();  // 全消去
     void command10Click(); // 戻る
     void option1Click(int index);
     void option2Click(int index);

@@ -19,7 +19,10 @@ const QColor gridGrey(0xC0, 0xC0, 0xC0);
 // Line layers on gamen, lowest drawn first: the grid lies under the edges and straight lines.
 enum LineLayer { GridLayer = 0, EdgeLayer = 1, StraightLineLayer = 2 };
 
-LabelStyle onWindow(QFont font) { return {black, windowGreen, font, true}; }
+LabelStyle onWindow(QFont font)
+{
+    return {black, windowGreen, font, true};
+}
 
 } // namespace
 
@@ -34,8 +37,11 @@ void Form1::createWindowControls()
     Command5 = new CommandButton(this, texts::lineTool, {248, 8, 57, 33}, buttonFont);
 
     // Option2 indices left to right: 0, 4, 2, 1, 3.
-    const std::pair<int, const char*> lineColours[] = {
-        {0, texts::red}, {4, texts::yellow}, {2, texts::blue}, {1, texts::green}, {3, texts::black}};
+    const std::pair<int, const char*> lineColours[] = {{0, texts::red},
+                                                       {4, texts::yellow},
+                                                       {2, texts::blue},
+                                                       {1, texts::green},
+                                                       {3, texts::black}};
     OptionButton* lineOptions[5];
     for (int slot = 0; slot < 5; ++slot) {
         const auto [index, caption] = lineColours[slot];
@@ -80,14 +86,14 @@ void Form1::createWindowControls()
     Command4 = new CommandButton(this, texts::grid, {952, 56, 65, 33}, buttonFont);
 
     const QFont headingFont = uiFont(12, true);
-    Label9.add(new Label(this, texts::outerFigure, {864, 112, 85, 16},
-                         {white, blue, headingFont, true}));
+    Label9.add(
+        new Label(this, texts::outerFigure, {864, 112, 85, 16}, {white, blue, headingFont, true}));
     Command6.add(new CommandButton(this, texts::plus, {984, 128, 25, 25}, signFont));
     Label6 = new Label(this, texts::figureName(4), {888, 144, 81, 27},
                        {blue, white, uiFont(20.25), true});
     Command6.add(new CommandButton(this, texts::minus, {984, 160, 25, 25}, signFont));
-    Label9.add(new Label(this, texts::innerFigure, {864, 200, 85, 16},
-                         {white, green, headingFont, true}));
+    Label9.add(
+        new Label(this, texts::innerFigure, {864, 200, 85, 16}, {white, green, headingFont, true}));
     Command7.add(new CommandButton(this, texts::plus, {984, 216, 25, 25}, signFont));
     Label8 = new Label(this, texts::figureName(3), {888, 232, 81, 27},
                        {green, white, uiFont(20.25), true});

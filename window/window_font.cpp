@@ -14,7 +14,7 @@ const QString& faceName()
     static const QString face = [] {
         const QString windowsFace = QStringLiteral("ＭＳ Ｐゴシック");
         return QFontDatabase::families().contains(windowsFace) ? windowsFace
-                                                                : QStringLiteral("IPAPGothic");
+                                                               : QStringLiteral("IPAPGothic");
     }();
     return face;
 }

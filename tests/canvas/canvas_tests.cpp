@@ -841,7 +841,7 @@ TEST(Palette, HasTheSixteenColours)
 // Print, on a yellow canvas so that a painted background would show.
 
 class Print : public testing::Test {
-  protected:
+protected:
     static constexpr float kX = 30;
     static constexpr float kY = 10;
 

@@ -68,7 +68,8 @@ void DisplaySession::drag(int x1, int y1, int x2, int y2, int steps) const
     for (int i = 1; i <= steps; ++i) {
         const int x = x1 + (x2 - x1) * i / steps;
         const int y = y1 + (y2 - y1) * i / steps;
-        run("xdotool", {"mousemove", "--window", windowId_, QString::number(x), QString::number(y)});
+        run("xdotool",
+            {"mousemove", "--window", windowId_, QString::number(x), QString::number(y)});
     }
     run("xdotool", {"mouseup", "1"});
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-FigureState loaded(int outerCount, int innerCount) {
+FigureState loaded(int outerCount, int innerCount)
+{
     FigureState s;
     s.outerCount = std::int16_t(outerCount);
     s.innerCount = std::int16_t(innerCount);
@@ -18,19 +19,22 @@ FigureState loaded(int outerCount, int innerCount) {
     return s;
 }
 
-std::string pairName(int n, int m) {
+std::string pairName(int n, int m)
+{
     return "outer " + std::to_string(n) + ", inner " + std::to_string(m);
 }
 
 // Twice the signed area of triangle a, b, c with y taken upward: positive when a, b, c turn
 // counter-clockwise as seen on the screen.
-double turn(double ax, double ay, double bx, double by, double cx, double cy) {
+double turn(double ax, double ay, double bx, double by, double cx, double cy)
+{
     return (bx - ax) * (ay - cy) - (ay - by) * (cx - ax);
 }
 
 } // namespace
 
-TEST(PresetFigures, StartUpFigures) {
+TEST(PresetFigures, StartUpFigures)
+{
     const FigureState s = loaded(4, 3);
     const std::vector<std::pair<int, int>> outer{{200, 200}, {250, 400}, {650, 400}, {550, 50}};
     const std::vector<std::pair<int, int>> inner{{425, 200}, {350, 325}, {500, 325}};
@@ -44,7 +48,8 @@ TEST(PresetFigures, StartUpFigures) {
     }
 }
 
-TEST(PresetFigures, OctagonIsTheHeptagonWithOneMoreVertex) {
+TEST(PresetFigures, OctagonIsTheHeptagonWithOneMoreVertex)
+{
     const FigureState seven = loaded(7, 3);
     const FigureState eight = loaded(8, 3);
     for (int i = 0; i < 7; ++i) {
@@ -55,7 +60,8 @@ TEST(PresetFigures, OctagonIsTheHeptagonWithOneMoreVertex) {
     EXPECT_EQ(eight.outerY[7], 50);
 }
 
-TEST(PresetFigures, ClosingEntryRepeatsVertexZeroForEveryPair) {
+TEST(PresetFigures, ClosingEntryRepeatsVertexZeroForEveryPair)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const FigureState s = loaded(n, m);
@@ -72,7 +78,8 @@ TEST(PresetFigures, ClosingEntryRepeatsVertexZeroForEveryPair) {
     EXPECT_EQ(s.innerY[7], 225.0f);
 }
 
-TEST(PresetFigures, EntriesAboveTheCountKeepWhatALargerFigureLeft) {
+TEST(PresetFigures, EntriesAboveTheCountKeepWhatALargerFigureLeft)
+{
     FigureState s = loaded(6, 7);
     s.outerCount = 5;
     s.innerCount = 3;
@@ -93,7 +100,8 @@ TEST(PresetFigures, EntriesAboveTheCountKeepWhatALargerFigureLeft) {
     EXPECT_EQ(s.innerY[7], 225.0f);
 }
 
-TEST(PresetFigures, CountOutOfRangeLeavesThatFigureAlone) {
+TEST(PresetFigures, CountOutOfRangeLeavesThatFigureAlone)
+{
     struct Case {
         const char* name;
         int outerCount;
@@ -122,7 +130,8 @@ TEST(PresetFigures, CountOutOfRangeLeavesThatFigureAlone) {
 
 // The drawing relies on this: the arcs and the region fill assume a ring between two convex,
 // counter-clockwise figures with no vertical edge.
-TEST(PresetFigures, EveryPairIsAConvexRingWithoutVerticalEdges) {
+TEST(PresetFigures, EveryPairIsAConvexRingWithoutVerticalEdges)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const FigureState s = loaded(n, m);
@@ -152,7 +161,8 @@ TEST(PresetFigures, EveryPairIsAConvexRingWithoutVerticalEdges) {
         }
 }
 
-TEST(AngleSumCaption, EveryPairOfCounts) {
+TEST(AngleSumCaption, EveryPairOfCounts)
+{
     // Indexed by n + m, from 7 to 15.
     const char* const expected[] = {" 1260", " 1440", " 1620", " 1800", " 1980",
                                     " 2160", " 2340", " 2520", " 2700"};
@@ -162,7 +172,8 @@ TEST(AngleSumCaption, EveryPairOfCounts) {
                 << pairName(n, m);
 }
 
-TEST(EdgeDirection, SignCases) {
+TEST(EdgeDirection, SignCases)
+{
     struct Case {
         const char* name;
         double dx;
@@ -194,7 +205,8 @@ TEST(EdgeDirection, SignCases) {
     EXPECT_EQ(edgeDirection(0, -5, -1), 270.0);
 }
 
-TEST(EdgeDirection, CoincidentPointsKeepTheStoredDirection) {
+TEST(EdgeDirection, CoincidentPointsKeepTheStoredDirection)
+{
     EXPECT_EQ(edgeDirection(0, 0, 123.25), 123.25);
     EXPECT_EQ(edgeDirection(0, 0, 0), 0.0);
 
@@ -216,7 +228,8 @@ TEST(EdgeDirection, CoincidentPointsKeepTheStoredDirection) {
     EXPECT_EQ(s.innerDirPrev[2], 44.5);
 }
 
-TEST(AngleRule, WholeDegreesOfTheCounterClockwiseSweep) {
+TEST(AngleRule, WholeDegreesOfTheCounterClockwiseSweep)
+{
     struct Case {
         const char* name;
         double dirPrev;
@@ -237,7 +250,8 @@ TEST(AngleRule, WholeDegreesOfTheCounterClockwiseSweep) {
         EXPECT_EQ(angleRule(c.dirPrev, c.dirNext), c.expected) << c.name;
 }
 
-TEST(Angles, StartUpDirections) {
+TEST(Angles, StartUpDirections)
+{
     FigureState s = loaded(4, 3);
     CalcOuterAngles(s);
     CalcInnerAngles(s);
@@ -263,7 +277,8 @@ TEST(Angles, StartUpDirections) {
         EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
 }
 
-TEST(Angles, EveryPresetFigure) {
+TEST(Angles, EveryPresetFigure)
+{
     struct Case {
         const char* name;
         bool outer;
@@ -293,7 +308,8 @@ TEST(Angles, EveryPresetFigure) {
     }
 }
 
-TEST(Angles, EntriesFromTheCountUpwardAreNotWritten) {
+TEST(Angles, EntriesFromTheCountUpwardAreNotWritten)
+{
     FigureState s = loaded(4, 3);
     for (std::size_t i = 4; i < s.outerDirNext.size(); ++i)
         s.outerDirNext[i] = s.outerDirPrev[i] = -1;
@@ -318,7 +334,8 @@ TEST(Angles, EntriesFromTheCountUpwardAreNotWritten) {
 
 // Vertex 0 takes its previous neighbour from the closing entry and the last vertex its next one:
 // a closing entry that differed from vertex 0 would show in both directions.
-TEST(Angles, LastEdgeRunsThroughTheClosingEntry) {
+TEST(Angles, LastEdgeRunsThroughTheClosingEntry)
+{
     FigureState s = loaded(4, 3);
     s.outerX[4] = 150; // not a copy of vertex 0 any more
     s.innerX[3] = 450;

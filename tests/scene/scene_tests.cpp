@@ -48,11 +48,13 @@ struct Scene {
     Polygon inner;
 };
 
-std::string pairName(int n, int m) {
+std::string pairName(int n, int m)
+{
     return "outer " + std::to_string(n) + ", inner " + std::to_string(m);
 }
 
-std::string colourName(Rgb c) {
+std::string colourName(Rgb c)
+{
     for (int i = 0; i < 16; ++i)
         if (QBColor(i) == c)
             return "QBColor(" + std::to_string(i) + ")";
@@ -61,7 +63,8 @@ std::string colourName(Rgb c) {
     return text;
 }
 
-Polygon outerPolygon(const FigureState& s, double radius) {
+Polygon outerPolygon(const FigureState& s, double radius)
+{
     Polygon p;
     for (int i = 0; i < s.outerCount; ++i) {
         p.vertices.push_back({double(s.outerX[i]), double(s.outerY[i])});
@@ -70,7 +73,8 @@ Polygon outerPolygon(const FigureState& s, double radius) {
     return p;
 }
 
-Polygon innerPolygon(const FigureState& s, double radius) {
+Polygon innerPolygon(const FigureState& s, double radius)
+{
     Polygon p;
     for (int i = 0; i < s.innerCount; ++i) {
         p.vertices.push_back({double(s.innerX[i]), double(s.innerY[i])});
@@ -81,7 +85,8 @@ Polygon innerPolygon(const FigureState& s, double radius) {
 
 // Every preset's outer angles lie between 74 and 151 degrees and the region's angles at inner
 // vertices between 207 and 301, so all outer marks have radius 30 and all inner ones 20.
-Scene drawnPreset(int n, int m, int callerWidth) {
+Scene drawnPreset(int n, int m, int callerWidth)
+{
     Scene scene;
     scene.state.outerCount = std::int16_t(n);
     scene.state.innerCount = std::int16_t(m);
@@ -95,7 +100,8 @@ Scene drawnPreset(int n, int m, int callerWidth) {
 
 // Each preset pair drawn once, 3 px wide beforehand as the screen reset leaves the canvas, and
 // shared by the tests that only look at the picture.
-const Scene& presetScene(int n, int m) {
+const Scene& presetScene(int n, int m)
+{
     static std::map<std::pair<int, int>, std::unique_ptr<Scene>> scenes;
     auto& scene = scenes[{n, m}];
     if (!scene)
@@ -103,7 +109,8 @@ const Scene& presetScene(int n, int m) {
     return *scene;
 }
 
-double squaredDistanceToSegment(Point p, Point a, Point b) {
+double squaredDistanceToSegment(Point p, Point a, Point b)
+{
     const double ex = b.x - a.x;
     const double ey = b.y - a.y;
     const double t =
@@ -113,17 +120,20 @@ double squaredDistanceToSegment(Point p, Point a, Point b) {
     return dx * dx + dy * dy;
 }
 
-double squaredDistance(Point p, Point q) {
+double squaredDistance(Point p, Point q)
+{
     return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
 }
 
 // Positive when p lies to the left of a -> b with y taken upward, the inside of a
 // counter-clockwise figure.
-double side(Point a, Point b, Point p) {
+double side(Point a, Point b, Point p)
+{
     return (b.x - a.x) * (a.y - p.y) - (a.y - b.y) * (p.x - a.x);
 }
 
-bool inside(const Polygon& poly, Point p) {
+bool inside(const Polygon& poly, Point p)
+{
     const std::size_t n = poly.vertices.size();
     for (std::size_t i = 0; i < n; ++i)
         if (side(poly.vertices[i], poly.vertices[(i + 1) % n], p) <= 0)
@@ -132,7 +142,8 @@ bool inside(const Polygon& poly, Point p) {
 }
 
 // Whether p lies within `margin` of an edge of the figure.
-bool nearEdges(const Polygon& poly, Point p, double margin) {
+bool nearEdges(const Polygon& poly, Point p, double margin)
+{
     const std::size_t n = poly.vertices.size();
     for (std::size_t i = 0; i < n; ++i)
         if (squaredDistanceToSegment(p, poly.vertices[i], poly.vertices[(i + 1) % n]) <
@@ -142,7 +153,8 @@ bool nearEdges(const Polygon& poly, Point p, double margin) {
 }
 
 // Whether p lies within `margin` of a mark's circle.
-bool nearArcs(const Polygon& poly, Point p, double margin) {
+bool nearArcs(const Polygon& poly, Point p, double margin)
+{
     for (std::size_t i = 0; i < poly.vertices.size(); ++i) {
         const double d2 = squaredDistance(p, poly.vertices[i]);
         const double r = poly.radii[i];
@@ -153,7 +165,8 @@ bool nearArcs(const Polygon& poly, Point p, double margin) {
 }
 
 // Whether p lies outside every mark's circle by more than `margin`.
-bool beyondArcs(const Polygon& poly, Point p, double margin) {
+bool beyondArcs(const Polygon& poly, Point p, double margin)
+{
     for (std::size_t i = 0; i < poly.vertices.size(); ++i) {
         const double r = poly.radii[i] + margin;
         if (squaredDistance(p, poly.vertices[i]) <= r * r)
@@ -163,7 +176,8 @@ bool beyondArcs(const Polygon& poly, Point p, double margin) {
 }
 
 // Unit vector halving the figure's corner at vertex i, pointing into the figure.
-Point inwardBisector(const Polygon& poly, std::size_t i) {
+Point inwardBisector(const Polygon& poly, std::size_t i)
+{
     const std::size_t n = poly.vertices.size();
     const Point v = poly.vertices[i];
     const Point a = poly.vertices[(i + n - 1) % n];
@@ -181,13 +195,15 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-Pixel nearestPixel(Point p) {
+Pixel nearestPixel(Point p)
+{
     return {int(std::lround(p.x)), int(std::lround(p.y))};
 }
 
 // The pixels met going from a to b, 4-connected (a diagonal step gets its corner pixel), so the
 // walk cannot slip through an 8-connected arc.
-std::vector<Pixel> walk(Point a, Point b) {
+std::vector<Pixel> walk(Point a, Point b)
+{
     std::vector<Pixel> pixels{nearestPixel(a)};
     const int steps = 16 * int(std::ceil(std::hypot(b.x - a.x, b.y - a.y)));
     for (int k = 1; k <= steps; ++k) {
@@ -206,11 +222,13 @@ std::vector<Pixel> walk(Point a, Point b) {
 // Collects wrong pixels for one scene; on failure reports the first few and saves an image with
 // the wrong pixels in red over a faded copy of the canvas.
 class PixelChecker {
-  public:
-    PixelChecker(const PixelCanvas& gamen, std::string name)
-        : gamen_(gamen), name_(std::move(name)) {}
+public:
+    PixelChecker(const PixelCanvas& gamen, std::string name) : gamen_(gamen), name_(std::move(name))
+    {
+    }
 
-    void expect(Pixel p, Rgb expected, const char* why) {
+    void expect(Pixel p, Rgb expected, const char* why)
+    {
         const Rgb actual = gamen_.pixel(p.x, p.y);
         if (actual == expected)
             return;
@@ -225,7 +243,8 @@ class PixelChecker {
 
     void fail(const std::string& message) { messages_.push_back(message); }
 
-    ~PixelChecker() {
+    ~PixelChecker()
+    {
         if (wrong_.empty() && messages_.empty())
             return;
         std::ostringstream out;
@@ -252,7 +271,7 @@ class PixelChecker {
         ADD_FAILURE() << out.str();
     }
 
-  private:
+private:
     const PixelCanvas& gamen_;
     std::string name_;
     std::vector<Pixel> wrong_;
@@ -261,7 +280,8 @@ class PixelChecker {
 
 // Inside the region and clear of every edge and arc: grey. Outside the outer figure or inside
 // the inner one and clear of every edge: white (arcs there are white on white).
-void checkShading(const Scene& scene, PixelChecker& check) {
+void checkShading(const Scene& scene, PixelChecker& check)
+{
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const Point p{double(x), double(y)};
@@ -278,7 +298,8 @@ void checkShading(const Scene& scene, PixelChecker& check) {
 // Along the bisector into the region: grey 3 px inside the arc and 3 px beyond it, and between
 // them a white arc at the mark radius, one pixel across.
 void checkArc(const PixelCanvas& gamen, PixelChecker& check, Point v, Point direction,
-              double radius, const std::string& vertex) {
+              double radius, const std::string& vertex)
+{
     const Point near{v.x + (radius - kMargin) * direction.x,
                      v.y + (radius - kMargin) * direction.y};
     const Point far{v.x + (radius + kMargin) * direction.x, v.y + (radius + kMargin) * direction.y};
@@ -298,7 +319,8 @@ void checkArc(const PixelCanvas& gamen, PixelChecker& check, Point v, Point dire
                    " along the bisector");
 }
 
-void checkArcs(const Scene& scene, PixelChecker& check) {
+void checkArcs(const Scene& scene, PixelChecker& check)
+{
     for (std::size_t i = 0; i < scene.outer.vertices.size(); ++i)
         checkArc(scene.gamen, check, scene.outer.vertices[i], inwardBisector(scene.outer, i),
                  scene.outer.radii[i], "outer vertex " + std::to_string(i));
@@ -310,20 +332,23 @@ void checkArcs(const Scene& scene, PixelChecker& check) {
 }
 
 // Direction of a screen vector in degrees counter-clockwise with y taken upward, in [0, 360).
-double degrees(Point v) {
+double degrees(Point v)
+{
     const double d = std::atan2(-v.y, v.x) * 180 / std::numbers::pi;
     return d < 0 ? d + 360 : d;
 }
 
 // Difference of two directions, folded into [0, 180].
-double angleBetween(double a, double b) {
+double angleBetween(double a, double b)
+{
     const double d = std::fmod(std::abs(a - b), 360.0);
     return std::min(d, 360 - d);
 }
 
 } // namespace
 
-TEST(Scene, RegionIsGreyAndEverythingElseWhiteForEveryPair) {
+TEST(Scene, RegionIsGreyAndEverythingElseWhiteForEveryPair)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const Scene& scene = presetScene(n, m);
@@ -332,7 +357,8 @@ TEST(Scene, RegionIsGreyAndEverythingElseWhiteForEveryPair) {
         }
 }
 
-TEST(Scene, EveryAngleHasAWhiteArcAcrossTheGreyForEveryPair) {
+TEST(Scene, EveryAngleHasAWhiteArcAcrossTheGreyForEveryPair)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const Scene& scene = presetScene(n, m);
@@ -343,7 +369,8 @@ TEST(Scene, EveryAngleHasAWhiteArcAcrossTheGreyForEveryPair) {
 
 // The region seed lies 40 px from outer vertex n - 1 along its bisector, the value left in
 // bisectorAngle, and must land on grey inside the region.
-TEST(Scene, RegionSeedFollowsTheLastOuterBisectorForEveryPair) {
+TEST(Scene, RegionSeedFollowsTheLastOuterBisectorForEveryPair)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const Scene& scene = presetScene(n, m);
@@ -357,14 +384,16 @@ TEST(Scene, RegionSeedFollowsTheLastOuterBisectorForEveryPair) {
         }
 }
 
-TEST(Scene, StartUpRegionSeed) {
+TEST(Scene, StartUpRegionSeed)
+{
     const Scene& scene = presetScene(4, 3);
     EXPECT_NEAR(scene.state.bisectorAngle, 244.6, 0.05);
     EXPECT_EQ(pointAlong(550, 50, 40, scene.state.bisectorAngle), std::make_pair(533, 86));
     EXPECT_EQ(colourName(scene.gamen.pixel(533, 86)), colourName(QBColor(7)));
 }
 
-TEST(Scene, CallersWidthIsRestoredAndFillLeftTransparentForEveryPair) {
+TEST(Scene, CallersWidthIsRestoredAndFillLeftTransparentForEveryPair)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             // The eraser's 25 px: the marks are still drawn 1 px wide (the arc checks above
@@ -394,7 +423,8 @@ TEST(Scene, CallersWidthIsRestoredAndFillLeftTransparentForEveryPair) {
              \    /
             (400, 400)
 */
-TEST(Scene, AcuteLastOuterVertexLeavesTheRegionUnshaded) {
+TEST(Scene, AcuteLastOuterVertexLeavesTheRegionUnshaded)
+{
     Scene scene;
     FigureState& s = scene.state;
     s.outerCount = 4;
@@ -443,7 +473,8 @@ TEST(Scene, AcuteLastOuterVertexLeavesTheRegionUnshaded) {
     }
 }
 
-TEST(MarkGeometry, RadiusThresholds) {
+TEST(MarkGeometry, RadiusThresholds)
+{
     struct Case {
         const char* name;
         double angle;
@@ -463,7 +494,8 @@ TEST(MarkGeometry, RadiusThresholds) {
     }
 }
 
-TEST(MarkGeometry, Bisector) {
+TEST(MarkGeometry, Bisector)
+{
     struct Case {
         const char* name;
         double dirNext;
@@ -481,7 +513,8 @@ TEST(MarkGeometry, Bisector) {
         EXPECT_NEAR(bisector(c.dirNext, c.dirPrev), c.expected, 1e-9) << c.name;
 }
 
-TEST(MarkGeometry, PointAlong) {
+TEST(MarkGeometry, PointAlong)
+{
     struct Case {
         const char* name;
         double x, y, r, d;
@@ -502,7 +535,8 @@ TEST(MarkGeometry, PointAlong) {
         EXPECT_EQ(pointAlong(c.x, c.y, c.r, c.d), c.expected) << c.name;
 }
 
-TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked) {
+TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked)
+{
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             FigureState s;
@@ -534,7 +568,8 @@ TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked) {
         }
 }
 
-TEST(EdgeLines, LastEdgesEndAtVertexZero) {
+TEST(EdgeLines, LastEdgesEndAtVertexZero)
+{
     FigureState s;
     s.outerCount = 4;
     s.innerCount = 7;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-TEST(CaptionNumber, ReadsTheNumberAfterTheLeadingBlanks) {
+TEST(CaptionNumber, ReadsTheNumberAfterTheLeadingBlanks)
+{
     const struct {
         const char* name;
         const char* caption;
@@ -32,7 +33,8 @@ namespace {
 constexpr Rgb kWhite = 0xFFFFFFFF;
 
 // A canvas of the table's size with the table's font size.
-PixelCanvas blankTable() {
+PixelCanvas blankTable()
+{
     PixelCanvas canvas(1009, 161, kWhite);
     QFont font;
     font.setPixelSize(27);
@@ -40,20 +42,23 @@ PixelCanvas blankTable() {
     return canvas;
 }
 
-void printAt(PixelCanvas& canvas, float x, float y, std::int16_t value) {
+void printAt(PixelCanvas& canvas, float x, float y, std::int16_t value)
+{
     canvas.CurrentX = x;
     canvas.CurrentY = y;
     canvas.Print(value);
 }
 
-bool samePixels(const PixelCanvas& a, const PixelCanvas& b) {
+bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
+{
     return std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
 }
 
 } // namespace
 
 // Column k: both counts at x = 70k + 160, on y 20 and 70; the sum at x = 70k + 140, y 120.
-TEST(PrintColumn, PrintsTheRecordsNumbersAtTheColumnsPlaces) {
+TEST(PrintColumn, PrintsTheRecordsNumbersAtTheColumnsPlaces)
+{
     const struct {
         const char* name;
         int k;
@@ -78,7 +83,8 @@ TEST(PrintColumn, PrintsTheRecordsNumbersAtTheColumnsPlaces) {
     }
 }
 
-TEST(PrintColumn, LeavesWhatIsAlreadyOnTheTable) {
+TEST(PrintColumn, LeavesWhatIsAlreadyOnTheTable)
+{
     PixelCanvas table = blankTable();
     printColumn(table, {4, 3, 1260}, 0);
     printColumn(table, {6, 5, 1980}, 1);

@@ -5,7 +5,8 @@
 
 #include <string>
 
-TEST(PenOptions, EachOptionChoosesItsColourAndWidth) {
+TEST(PenOptions, EachOptionChoosesItsColourAndWidth)
+{
     const struct {
         const char* name;
         int index;
@@ -26,7 +27,8 @@ TEST(PenOptions, EachOptionChoosesItsColourAndWidth) {
     }
 }
 
-TEST(LineSlots, EachColourOptionGivesItsPaletteColour) {
+TEST(LineSlots, EachColourOptionGivesItsPaletteColour)
+{
     const struct {
         const char* name;
         int index;
@@ -38,7 +40,8 @@ TEST(LineSlots, EachColourOptionGivesItsPaletteColour) {
         EXPECT_EQ(lineColourOf(c.index), c.colour) << c.name;
 }
 
-TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot) {
+TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot)
+{
     const struct {
         const char* name;
         const char* ticks; // boxes 1 to 7

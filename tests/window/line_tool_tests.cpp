@@ -16,24 +16,29 @@ struct Ends {
     float x1, y1, x2, y2;
 };
 
-Ends endsOf(const LineObject* line) {
+Ends endsOf(const LineObject* line)
+{
     return {line->X1(), line->Y1(), line->X2(), line->Y2()};
 }
 
-bool operator==(const Ends& a, const Ends& b) {
+bool operator==(const Ends& a, const Ends& b)
+{
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-std::ostream& operator<<(std::ostream& out, const Ends& e) {
+std::ostream& operator<<(std::ostream& out, const Ends& e)
+{
     return out << "(" << e.x1 << ", " << e.y1 << ")-(" << e.x2 << ", " << e.y2 << ")";
 }
 
 // A drag on gamen from `from` over a point halfway to `to`.
-void drawOnGamen(Form1& form, QPoint from, QPoint to) {
+void drawOnGamen(Form1& form, QPoint from, QPoint to)
+{
     drag(form.gamen, {from, (from + to) / 2, to});
 }
 
-std::string ticksOf(const Form1& form) {
+std::string ticksOf(const Form1& form)
+{
     std::string ticks;
     for (int i = 0; i < form.Check1.count(); ++i)
         ticks += form.Check1(i)->Value() ? '1' : '0';
@@ -56,13 +61,16 @@ struct LineSequence {
     std::vector<LineStep> steps;
 };
 
-LineStep toggle(int mode, int slot, const char* ticks) {
+LineStep toggle(int mode, int slot, const char* ticks)
+{
     return {Action::Command5, -1, mode, slot, ticks};
 }
-LineStep draw(int into, int mode, int slot, const char* ticks) {
+LineStep draw(int into, int mode, int slot, const char* ticks)
+{
     return {Action::Draw, -1, mode, slot, ticks, into};
 }
-LineStep box(int index, int mode, int slot, const char* ticks) {
+LineStep box(int index, int mode, int slot, const char* ticks)
+{
     return {Action::ClickBox, index, mode, slot, ticks};
 }
 
@@ -71,7 +79,8 @@ LineStep box(int index, int mode, int slot, const char* ticks) {
 // After every step: the tool's mode and next slot, the ticks, the bold caption and the colour
 // options following the mode; every line lies where it was drawn, and a line whose box is
 // unticked is parked.
-TEST(LineTool, SequencesOfSwitchingDrawingAndTicking) {
+TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
+{
     const LineSequence sequences[] = {
         {"seven lines fill slots 1 to 7 and the seventh release switches the tool off; "
          "Command5 then does nothing",
@@ -139,7 +148,8 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking) {
     }
 }
 
-TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed) {
+TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
+{
     Form1 form;
     ASSERT_TRUE(form.Option2(3)->Value()) << "start-up leaves 黒 selected";
     QTest::mouseClick(form.Command5, Qt::LeftButton);
@@ -150,7 +160,8 @@ TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed) {
     EXPECT_EQ(form.Line4(0)->BorderWidth(), 4);
 }
 
-TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag) {
+TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag)
+{
     Form1 form;
     QTest::mouseClick(form.Command5, Qt::LeftButton);
     QTest::mousePress(form.gamen, Qt::LeftButton, {}, {120, 80});
@@ -165,7 +176,8 @@ TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag) {
     EXPECT_EQ(form.Check1(0)->Value(), 1);
 }
 
-TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine) {
+TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
+{
     Form1 form;
     QTest::mouseClick(form.Command5, Qt::LeftButton);
     QTest::mouseClick(form.gamen, Qt::LeftButton, {}, {250, 300});
@@ -174,7 +186,8 @@ TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine) {
     EXPECT_EQ(form.tool.lineSlot, 2);
 }
 
-TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs) {
+TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
+{
     Form1 form;
     QTest::mouseClick(form.Command5, Qt::LeftButton);
     drawOnGamen(form, {100, 100}, {300, 120});
@@ -198,7 +211,8 @@ TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs) {
     EXPECT_EQ(form.Line4(2)->BorderColor(), QColor(0, 0, 0xFF));
 }
 
-TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsTheLine) {
+TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsTheLine)
+{
     const Form1 fresh;
     Form1 form;
     // A note on gamen first, so that the redraw shows.
@@ -231,7 +245,8 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     EXPECT_EQ(form.tool.lineMode, 1);
 }
 
-TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines) {
+TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
+{
     const Form1 fresh;
     Form1 form;
     QTest::mouseClick(form.Command5, Qt::LeftButton);
@@ -245,7 +260,8 @@ TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines) {
     EXPECT_EQ(form.tool.lineDragging, 0);
 }
 
-TEST(LineTool, AResetEmptiesEverySlot) {
+TEST(LineTool, AResetEmptiesEverySlot)
+{
     const struct {
         const char* name;
         int lines;

@@ -25,7 +25,8 @@ struct Stroke {
 constexpr Stroke kOnGamen{30, 130, 440};
 constexpr Stroke kOnHyo{300, 400, 85};
 
-void strokeOn(PictureBox* box, Stroke s) {
+void strokeOn(PictureBox* box, Stroke s)
+{
     drag(box, {{s.x0, s.y}, {(s.x0 + s.x1) / 2, s.y}, {s.x1, s.y}});
 }
 
@@ -33,7 +34,8 @@ void strokeOn(PictureBox* box, Stroke s) {
 // 2 * (width / 2) + 1 rows of its colour (3 for width 3, 7 for width 6) in each of its two
 // segments; it starts at the press point and ends at the release point with at most a round cap.
 void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
-                  const std::string& where) {
+                  const std::string& where)
+{
     const int crossSection = 2 * (width / 2) + 1;
     for (const int x : {s.x0 + (s.x1 - s.x0) / 4, s.x0 + 3 * (s.x1 - s.x0) / 4}) {
         const std::vector<int> rows = rowsOfColour(canvas, x, s.y - 20, s.y + 20, colour);
@@ -45,11 +47,13 @@ void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
     EXPECT_NE(canvas.pixel(s.x1 + width, s.y), colour) << where << ": and ends at the release";
 }
 
-void penOn(Form1& form) {
+void penOn(Form1& form)
+{
     QTest::mouseClick(form.Command3, Qt::LeftButton);
 }
 
-std::string selectedOption(const Form1& form) {
+std::string selectedOption(const Form1& form)
+{
     for (int i = 0; i < form.Option1.count(); ++i) {
         if (form.Option1(i)->Value())
             return "Option1(" + std::to_string(i) + ")";
@@ -65,7 +69,8 @@ std::string selectedOption(const Form1& form) {
 
 // QTest sends a move between a press and its release with the button held; the box reports
 // the held buttons on a move and the button that changed on a press.
-TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer) {
+TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer)
+{
     Form1 form;
     struct Report {
         int button;
@@ -99,7 +104,8 @@ TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer) {
     EXPECT_EQ(moves[2].y, 100);
 }
 
-TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox) {
+TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
+{
     const struct {
         const char* name;
         bool onHyo;
@@ -130,7 +136,8 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox) {
     }
 }
 
-TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress) {
+TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress)
+{
     Form1 form;
     penOn(form);
     strokeOn(form.gamen, kOnGamen);
@@ -145,7 +152,8 @@ TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress) {
     EXPECT_TRUE(isWhite(gamen.pixel(115, 420))) << "nothing from where the last stroke ended";
 }
 
-TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects) {
+TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
+{
     Form1 form;
     // A straight line across the path of the eraser.
     QTest::mouseClick(form.Command5, Qt::LeftButton);
@@ -181,7 +189,8 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects) {
     EXPECT_EQ(shown.pixel(400, 150), qRgb(0xFF, 0xFF, 0xFF)) << "the erased band";
 }
 
-TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke) {
+TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
+{
     const struct {
         const char* name;
         std::vector<int> options; // clicked in this order after switching the pen on
@@ -214,7 +223,8 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke) {
     }
 }
 
-TEST(Pen, CursorsFollowThePointerShownOrNot) {
+TEST(Pen, CursorsFollowThePointerShownOrNot)
+{
     Form1 form;
     hover(form.gamen, {300, 200});
     EXPECT_EQ(form.Shape1->circle().center(), QPointF(300, 200)) << "hidden, it follows too";
@@ -233,7 +243,8 @@ TEST(Pen, CursorsFollowThePointerShownOrNot) {
     EXPECT_EQ(form.Shape1->circle().center(), QPointF(220, 430));
 }
 
-TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions) {
+TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
+{
     Form1 form;
     penOn(form);
     clickControl(form.Option1(3));
@@ -248,7 +259,8 @@ TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions) {
     EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << "no pen, no stroke";
 }
 
-TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke) {
+TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke)
+{
     const Form1 fresh;
     Form1 form;
     penOn(form);
@@ -269,7 +281,8 @@ TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke) {
     EXPECT_EQ(form.tool.memoMode, 1);
 }
 
-TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke) {
+TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
+{
     Form1 form;
     QTest::mouseClick(form.Command8, Qt::LeftButton);
     penOn(form);
@@ -289,7 +302,8 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke) {
         << "the numbers and the note are gone and nothing new is drawn";
 }
 
-TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth) {
+TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
+{
     Form1 form;
     penOn(form);
     clickControl(form.Option1(6)); // thick blue
@@ -301,7 +315,8 @@ TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth) {
     expectStroke(form.gamen->canvas(), kOnGamen, kBlue, 6, "a stroke after the right press");
 }
 
-TEST(Pen, SwitchingOnAgainStartsRedAndThin) {
+TEST(Pen, SwitchingOnAgainStartsRedAndThin)
+{
     Form1 form;
     penOn(form);
     clickControl(form.Option1(6)); // thick blue
@@ -317,7 +332,8 @@ TEST(Pen, SwitchingOnAgainStartsRedAndThin) {
 
 // 初期画面 selects the red thin pen option from code; its handler runs nested and sets the
 // width of hyo too, which the screen reset does not touch.
-TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler) {
+TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
+{
     Form1 form;
     penOn(form);
     clickControl(form.Option1(7)); // thick eraser: 25 on both boxes
@@ -340,7 +356,8 @@ TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler) {
     expectStroke(form.hyo->canvas(), kOnHyo, kRed, 3, "a stroke on hyo after 初期画面");
 }
 
-TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor) {
+TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor)
+{
     const struct {
         const char* name;
         std::function<void(Form1&)> then; // what hides the table's cursor afterwards
@@ -368,7 +385,8 @@ TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor) {
     }
 }
 
-TEST(Tools, ThePenAndTheLineToolExcludeEachOther) {
+TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
+{
     struct State {
         int memoMode;
         int lineMode;
@@ -420,7 +438,8 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther) {
     }
 }
 
-TEST(Tools, OnlyTheToolThatIsOnActsOnADrag) {
+TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
+{
     {
         SCOPED_TRACE("the pen after the line tool: a stroke, no line, the drawn line stays");
         Form1 form;

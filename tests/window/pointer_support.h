@@ -21,7 +21,8 @@
 // so hover() sends the plain move itself.
 
 // A pointer move with no button held.
-inline void hover(QWidget* box, QPoint at) {
+inline void hover(QWidget* box, QPoint at)
+{
     QMouseEvent move(QEvent::MouseMove, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(box, &move);
@@ -30,7 +31,8 @@ inline void hover(QWidget* box, QPoint at) {
 // A drag with one button: pressed at the first point, moved to each following one, released at
 // the last (a single point is a click without a move).
 inline void drag(QWidget* box, std::initializer_list<QPoint> path,
-                 Qt::MouseButton button = Qt::LeftButton) {
+                 Qt::MouseButton button = Qt::LeftButton)
+{
     const std::vector<QPoint> points(path);
     QTest::mousePress(box, button, {}, points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -39,7 +41,8 @@ inline void drag(QWidget* box, std::initializer_list<QPoint> path,
 }
 
 // Clicks an option button or a check box where a user would, on its indicator and caption.
-inline void clickControl(QAbstractButton* control) {
+inline void clickControl(QAbstractButton* control)
+{
     QStyleOptionButton option;
     option.initFrom(control);
     option.text = control->text();
@@ -52,7 +55,8 @@ inline void clickControl(QAbstractButton* control) {
 
 // The rows of column x, from top to bottom within [top, bottom], that have the colour.
 inline std::vector<int> rowsOfColour(const PixelCanvas& canvas, int x, int top, int bottom,
-                                     Rgb colour) {
+                                     Rgb colour)
+{
     std::vector<int> rows;
     for (int y = top; y <= bottom; ++y) {
         if (canvas.pixel(x, y) == colour)
@@ -62,7 +66,8 @@ inline std::vector<int> rowsOfColour(const PixelCanvas& canvas, int x, int top, 
 }
 
 // A stroke's cross-section: `width` rows in one unbroken run that contains the pointer's row.
-inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerRow) {
+inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerRow)
+{
     if (int(rows.size()) != width)
         return false;
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -72,11 +77,13 @@ inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerR
     return rows.front() <= pointerRow && pointerRow <= rows.back();
 }
 
-inline bool isWhite(Rgb pixel) {
+inline bool isWhite(Rgb pixel)
+{
     return pixel == QBColor(15);
 }
 
 // Ink of black text: every channel well below the white background.
-inline bool isDark(Rgb pixel) {
+inline bool isDark(Rgb pixel)
+{
     return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
 }

@@ -25,7 +25,8 @@ struct PrintedNumber {
     QPoint at;
 };
 
-std::vector<PrintedNumber> numbersOf(const Columns& columns) {
+std::vector<PrintedNumber> numbersOf(const Columns& columns)
+{
     std::vector<PrintedNumber> numbers;
     for (int k = 0; k < int(columns.size()); ++k) {
         const Column& c = columns[std::size_t(k)];
@@ -38,7 +39,8 @@ std::vector<PrintedNumber> numbersOf(const Columns& columns) {
 
 // What hyo must hold with just these columns on it: a blank canvas with each number printed in
 // hyo's font at its place.
-PixelCanvas printedTable(const Form1& form, const Columns& columns) {
+PixelCanvas printedTable(const Form1& form, const Columns& columns)
+{
     const PixelCanvas& hyo = form.hyo->canvas();
     PixelCanvas expected(hyo.width(), hyo.height(), QBColor(15));
     expected.setFont(hyo.font());
@@ -51,7 +53,8 @@ PixelCanvas printedTable(const Form1& form, const Columns& columns) {
 }
 
 // How many pixels differ and where the first one is, for a failure message.
-std::string differences(const PixelCanvas& actual, const PixelCanvas& expected) {
+std::string differences(const PixelCanvas& actual, const PixelCanvas& expected)
+{
     int count = 0;
     int firstX = -1, firstY = -1;
     for (int y = 0; y < actual.height(); ++y) {
@@ -85,7 +88,8 @@ enum class Step {
 const QPoint noteStart(600, 90);
 const QPoint noteEnd(700, 90);
 
-void perform(Form1& form, Step step) {
+void perform(Form1& form, Step step)
+{
     switch (step) {
     case Step::Record:
         QTest::mouseClick(form.Command8, Qt::LeftButton);
@@ -122,7 +126,8 @@ void perform(Form1& form, Step step) {
 
 // The columns recorded and the buttons, which follow the count: 記録 while fewer than 12,
 // 全消去 and 戻る while there is at least one.
-void expectColumns(const Form1& form, const Columns& columns, const std::string& where) {
+void expectColumns(const Form1& form, const Columns& columns, const std::string& where)
+{
     const int count = int(columns.size());
     ASSERT_EQ(form.recordCount, count) << where;
     for (int k = 0; k < count; ++k) {
@@ -155,7 +160,8 @@ const Column hexTri{6, 3, 1620};
 
 } // namespace
 
-TEST(ResultTable, SequencesOfRecordTakeBackAndClear) {
+TEST(ResultTable, SequencesOfRecordTakeBackAndClear)
+{
     using enum Step;
     const Sequence sequences[] = {
         {"recording the starting case prints column 0", {{Record, {quadTri}}}},
@@ -224,7 +230,8 @@ TEST(ResultTable, SequencesOfRecordTakeBackAndClear) {
     }
 }
 
-TEST(ResultTable, TwelveColumnsFillItAndDisableRecording) {
+TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
+{
     Form1 form;
     // Twelve different cases: the outer figure up to the octagon, the inner one up to the
     // heptagon, then the outer one down again.
@@ -262,7 +269,8 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording) {
 // Independent of how the digits look: each number's ink lies in the box its text occupies, and
 // nothing else on hyo is inked. The four-digit sums nearly fill their 70 px: the last digit of
 // one reaches into the box of the next, so the sign blank is checked where no box overlaps.
-TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse) {
+TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
+{
     Form1 form;
     for (int k = 0; k < 12; ++k)
         QTest::mouseClick(form.Command8, Qt::LeftButton);
@@ -312,7 +320,8 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse) {
 
 // hyo keeps its bitmap like gamen: neither hiding and showing the window nor a repaint wipes
 // the printed columns or the pen notes; only a take-back or a clear does.
-TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint) {
+TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint)
+{
     Form1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -46,7 +46,9 @@ TEST(SideCount, SequencesShowNamesAndSums)
           {"七角形", "三角形", " 1800"},
           {"八角形", "三角形", " 1980"},
           {"八角形", "三角形", " 1980"}}},
-        {"outer minus at the quadrilateral keeps it", {OuterMinus}, {{"四角形", "三角形", " 1260"}}},
+        {"outer minus at the quadrilateral keeps it",
+         {OuterMinus},
+         {{"四角形", "三角形", " 1260"}}},
         {"inner plus up to the heptagon and once past it",
          {InnerPlus, InnerPlus, InnerPlus, InnerPlus, InnerPlus},
          {{"四角形", "四角形", " 1440"},
@@ -74,8 +76,10 @@ TEST(SideCount, SequencesShowNamesAndSums)
         for (std::size_t i = 0; i < sequence.presses.size(); ++i) {
             press(form, sequence.presses[i]);
             const Shown& shown = sequence.after[i];
-            EXPECT_EQ(str(form.Label6->Caption()), shown.outerName) << sequence.name << ", press " << i;
-            EXPECT_EQ(str(form.Label8->Caption()), shown.innerName) << sequence.name << ", press " << i;
+            EXPECT_EQ(str(form.Label6->Caption()), shown.outerName)
+                << sequence.name << ", press " << i;
+            EXPECT_EQ(str(form.Label8->Caption()), shown.innerName)
+                << sequence.name << ", press " << i;
             EXPECT_EQ(str(form.Label10->Caption()), shown.sum) << sequence.name << ", press " << i;
         }
     }

@@ -111,10 +111,14 @@ TEST(Layout, FontsUseTheJapaneseFaceAtPixelSizesOf96Dpi)
         int pixelSize;
         bool bold;
     } fonts[] = {
-        {"window default", form.Command9, 12, false}, {"Command1", form.Command1, 16, false},
-        {"Label1", form.Label1, 24, true},            {"Command6(0)", form.Command6(0), 13, true},
-        {"Label6", form.Label6, 27, false},           {"Label10", form.Label10, 37, false},
-        {"Label11", form.Label11, 32, false},         {"Label2", form.Label2, 21, true},
+        {"window default", form.Command9, 12, false},
+        {"Command1", form.Command1, 16, false},
+        {"Label1", form.Label1, 24, true},
+        {"Command6(0)", form.Command6(0), 13, true},
+        {"Label6", form.Label6, 27, false},
+        {"Label10", form.Label10, 37, false},
+        {"Label11", form.Label11, 32, false},
+        {"Label2", form.Label2, 21, true},
     };
     for (const auto& f : fonts) {
         EXPECT_EQ(f.control->font().pixelSize(), f.pixelSize) << f.name;
