@@ -100,6 +100,7 @@ private:
     void createWindowControls();
     void createCanvasObjects();
     void connectHandlers();
+    void selectStartingCase();
     void setUpGrid();
     void setGridVisible(bool visible);
     void clearTable();

@@ -9,20 +9,15 @@ void Form1::formLoad()
     setWindowTitle(QString::fromUtf8(texts::windowCaption));
     gamen->canvas().setDrawWidth(3);
     setUpGrid();
-    figure.outerCount = 4;
-    Label6->setCaption(QString::fromUtf8(texts::figureName(4)));
-    figure.innerCount = 3;
-    Label8->setCaption(QString::fromUtf8(texts::figureName(3)));
-    SetPresetFigures();
-    tool.penColor = 12;
-    Option1(0)->setValue(true); // already selected in the layout: raises nothing
-    Option2(3)->setValue(true); // moves the selection: lineColor 0, Shape1 hidden
+    selectStartingCase();
     clearTable();
     ResetScreen();
 }
 
-// 初期画面: the starting figures, colours and empty table, without the set-up steps of start-up.
-void Form1::command1Click()
+// The quadrilateral and the triangle, the red pen and the black line colour. Selecting Option1(0)
+// raises its handler only when another option holds the selection (never at start-up, where the
+// layout selects it); selecting Option2(3) then always raises its handler: lineColor 0.
+void Form1::selectStartingCase()
 {
     figure.outerCount = 4;
     Label6->setCaption(QString::fromUtf8(texts::figureName(4)));
@@ -32,6 +27,12 @@ void Form1::command1Click()
     tool.penColor = 12;
     Option1(0)->setValue(true);
     Option2(3)->setValue(true);
+}
+
+// 初期画面: the starting figures, colours and empty table, without the set-up steps of start-up.
+void Form1::command1Click()
+{
+    selectStartingCase();
     clearTable();
     Command8->setEnabled(true);
     ResetScreen();

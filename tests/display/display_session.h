@@ -36,3 +36,15 @@ inline QColor rgb(int r, int g, int b)
 {
     return QColor(r, g, b);
 }
+
+// Some pixel of the box is dark: printed text (black, with grey antialiased edges) is there.
+inline bool hasInk(const QImage& shot, QRect box)
+{
+    if (!shot.rect().contains(box))
+        return false;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 96)
+                return true;
+    return false;
+}

@@ -211,18 +211,6 @@ Check onGamenIs(int x, int y, QColor colour, const std::string& what)
                    what + " (gamen " + std::to_string(x) + ", " + std::to_string(y) + ")");
 }
 
-// Printed text is black; its anti-aliased edges are grey.
-bool hasInk(const QImage& shot, QRect box)
-{
-    if (!shot.rect().contains(box))
-        return false;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (qGray(shot.pixel(x, y)) < 96)
-                return true;
-    return false;
-}
-
 Check inkIn(QRect box, bool expected, const std::string& what)
 {
     return {what + (expected ? " is printed" : " is blank"),

@@ -11,18 +11,6 @@ const QColor red = rgb(255, 0, 0);
 constexpr QPoint gamen(8, 48);
 constexpr QPoint hyo(8, 520);
 
-// Some pixel of the box is dark: printed text is there.
-bool hasDarkPixel(const QImage& shot, QRect box)
-{
-    if (!shot.rect().contains(box))
-        return false;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (qGray(shot.pixel(x, y)) < 96)
-                return true;
-    return false;
-}
-
 } // namespace
 
 TEST(RealDisplay, RecordsAColumnLaysALineAndWritesWithThePen)
@@ -35,14 +23,14 @@ TEST(RealDisplay, RecordsAColumnLaysALineAndWritesWithThePen)
     const QRect outerCell(hyo.x() + 160, hyo.y() + 20, 30, 28);
     const QRect sumCell(hyo.x() + 140, hyo.y() + 120, 70, 28);
     const QRect secondColumn(hyo.x() + 240, hyo.y() + 20, 30, 28);
-    EXPECT_FALSE(hasDarkPixel(session.screenshot(), outerCell));
+    EXPECT_FALSE(hasInk(session.screenshot(), outerCell));
     session.click(944, 392);
     QImage shot;
-    for (int tries = 0; tries < 50 && !hasDarkPixel(shot, outerCell); ++tries)
+    for (int tries = 0; tries < 50 && !hasInk(shot, outerCell); ++tries)
         shot = session.screenshot();
-    EXPECT_TRUE(hasDarkPixel(shot, outerCell)) << "no count printed in column 0";
-    EXPECT_TRUE(hasDarkPixel(shot, sumCell)) << "no sum printed in column 0";
-    EXPECT_FALSE(hasDarkPixel(shot, secondColumn)) << "a second column appeared";
+    EXPECT_TRUE(hasInk(shot, outerCell)) << "no count printed in column 0";
+    EXPECT_TRUE(hasInk(shot, sumCell)) << "no sum printed in column 0";
+    EXPECT_FALSE(hasInk(shot, secondColumn)) << "a second column appeared";
 
     // 直線, then a drag along the bottom of gamen lays a red line.
     session.click(276, 24);
@@ -61,5 +49,5 @@ TEST(RealDisplay, RecordsAColumnLaysALineAndWritesWithThePen)
     shot = session.screenshot();
     EXPECT_EQ(shot.pixelColor(gamen.x() + 700, gamen.y() + 36), rgb(255, 255, 255))
         << "a thin stroke is 3 px wide";
-    EXPECT_TRUE(hasDarkPixel(shot, outerCell)) << "the recorded column is gone";
+    EXPECT_TRUE(hasInk(shot, outerCell)) << "the recorded column is gone";
 }
