@@ -1,0 +1,283 @@
+#include "tests/random_events/window_invariants.h"
+
+#include "canvas/rgb.h"
+#include "tools/line_slots.h"
+#include "tools/pen_options.h"
+#include "window/texts.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace {
+
+bool isFlag(int v)
+{
+    return v == 0 || v == 1;
+}
+
+bool parked(const LineObject* line)
+{
+    return line->X1() == 1000 && line->X2() == 1000;
+}
+
+std::string ends(const LineObject* line)
+{
+    std::ostringstream out;
+    out << "(" << line->X1() << ", " << line->Y1() << ")-(" << line->X2() << ", " << line->Y2()
+        << ")";
+    return out.str();
+}
+
+std::string indexed(const char* name, int i)
+{
+    return std::string(name) + "(" + std::to_string(i) + ")";
+}
+
+// The edge line objects of one figure: the first `count` on edges k to k + 1 of the vertex
+// arrays (entry `count` repeating vertex 0), the others parked.
+template <typename Xs, typename Ys>
+std::string edgeLineRule(const ControlArray<LineObject>& lines, int count, const Xs& xs,
+                         const Ys& ys, const char* name)
+{
+    for (int i = 0; i < lines.count(); ++i) {
+        const LineObject* line = lines(i);
+        if (i >= count) {
+            if (!parked(line))
+                return indexed(name, i) + " is beyond the figure but not parked: " + ends(line);
+            continue;
+        }
+        const auto k = std::size_t(i);
+        if (line->X1() != float(xs[k]) || line->Y1() != float(ys[k]) ||
+            line->X2() != float(xs[k + 1]) || line->Y2() != float(ys[k + 1]))
+            return indexed(name, i) + " is off its edge: " + ends(line);
+    }
+    return {};
+}
+
+std::string toolRules(const Form1& form, const PictureBox* grab)
+{
+    const ToolState& t = form.tool;
+    if (!isFlag(t.memoMode) || !isFlag(t.penDown) || !isFlag(t.lineMode) ||
+        !isFlag(t.lineDragging) || !isFlag(t.gridShown))
+        return "a tool flag is neither 0 nor 1";
+    if (t.lineSlot < 0 || t.lineSlot > 7)
+        return "lineSlot " + std::to_string(t.lineSlot) + " is outside 0..7";
+    if (t.lineMode == 1 && t.lineSlot < 1)
+        return "the line tool is on without a slot (lineSlot 0)";
+    if (t.memoMode == 1 && t.lineMode == 1)
+        return "memoMode and lineMode are both 1";
+    // Only a press starts a stroke or a line and every release ends it, so neither outlives the
+    // buttons; the tools cannot change meanwhile, because no control can be clicked.
+    if (t.penDown == 1 && (t.memoMode == 0 || grab == nullptr))
+        return "penDown is 1 with the pen off or no button held";
+    if (t.lineDragging == 1 && (t.lineMode == 0 || grab != form.gamen))
+        return "lineDragging is 1 with the line tool off or no button held on gamen";
+
+    for (int i = 0; i < form.Option1.count(); ++i) {
+        if (form.Option1(i)->Enabled() != (t.memoMode == 1))
+            return indexed("Option1", i) + " enabled does not follow memoMode";
+    }
+    for (int i = 0; i < form.Option2.count(); ++i) {
+        if (form.Option2(i)->Enabled() != (t.lineMode == 1))
+            return indexed("Option2", i) + " enabled does not follow lineMode";
+    }
+    if (form.Command3->FontBold() != (t.memoMode == 1))
+        return "Command3's bold caption does not follow memoMode";
+    if (form.Command5->FontBold() != (t.lineMode == 1))
+        return "Command5's bold caption does not follow lineMode";
+    if (form.Command4->FontBold() != (t.gridShown == 1))
+        return "Command4's bold caption does not follow gridShown";
+    for (int i = 0; i < form.Line2.count(); ++i) {
+        if (form.Line2(i)->Visible() != (t.gridShown == 1))
+            return indexed("Line2", i) + " visibility does not follow gridShown";
+    }
+    for (int i = 0; i < form.Line3.count(); ++i) {
+        if (form.Line3(i)->Visible() != (t.gridShown == 1))
+            return indexed("Line3", i) + " visibility does not follow gridShown";
+    }
+
+    // The seventeen options are one group: exactly one is selected, and the handler of the
+    // last selected one has set its colour. Switching a tool on selects one of its own options,
+    // and while it is on only its own options are enabled.
+    int selected = 0;
+    bool penOptionSelected = false;
+    for (int i = 0; i < form.Option1.count(); ++i) {
+        if (!form.Option1(i)->Value())
+            continue;
+        ++selected;
+        penOptionSelected = true;
+        if (t.penColor != penOption(i).penColor)
+            return "penColor " + std::to_string(t.penColor) + " is not that of the selected " +
+                   indexed("Option1", i);
+    }
+    for (int i = 0; i < form.Option2.count(); ++i) {
+        if (!form.Option2(i)->Value())
+            continue;
+        ++selected;
+        if (t.lineColor != lineColourOf(i))
+            return "lineColor " + std::to_string(t.lineColor) + " is not that of the selected " +
+                   indexed("Option2", i);
+    }
+    if (selected != 1)
+        return std::to_string(selected) + " option buttons are selected";
+    if (t.memoMode == 1 && !penOptionSelected)
+        return "the pen is on without a pen option selected";
+    if (t.lineMode == 1 && penOptionSelected)
+        return "the line tool is on with a pen option selected";
+    // The eraser cursors show only with an eraser chosen; the canvas's only with the pen on.
+    if (form.Shape1->Visible() && (t.memoMode == 0 || t.penColor != 15))
+        return "Shape1 is shown without the pen on with an eraser";
+    if (form.Shape2->Visible() && t.penColor != 15)
+        return "Shape2 is shown without an eraser chosen";
+
+    // Every pen option sets both boxes' width, and a reset puts gamen's back to 3; an eraser's
+    // cursor is as wide as its stroke.
+    const int gamenWidth = form.gamen->canvas().DrawWidth();
+    const int hyoWidth = form.hyo->canvas().DrawWidth();
+    for (int i = 0; i < form.Option1.count(); ++i) {
+        if (form.Option1(i)->Value() && hyoWidth != penOption(i).drawWidth)
+            return "hyo draws " + std::to_string(hyoWidth) + " wide with " + indexed("Option1", i) +
+                   " selected";
+    }
+    if (gamenWidth != 3 && gamenWidth != hyoWidth)
+        return "gamen draws " + std::to_string(gamenWidth) + " wide and hyo " +
+               std::to_string(hyoWidth);
+    if (form.Shape1->Visible() && form.Shape1->Width() != float(gamenWidth))
+        return "Shape1 is not as wide as gamen's stroke";
+    if (form.Shape2->Visible() && form.Shape2->Width() != float(hyoWidth))
+        return "Shape2 is not as wide as hyo's stroke";
+    return {};
+}
+
+// A line lies in its slot from the press that starts it; the release ticks its box, and only
+// unticking (by hand or by a reset) parks it again. A box ticked by hand has a parked line. So
+// each line is parked, or its box is ticked, or it is the line being dragged.
+std::string lineSlotRule(const Form1& form)
+{
+    const ToolState& t = form.tool;
+    if (t.lineDragging == 1 &&
+        form.Line4(t.lineSlot - 1)->BorderColor() != QColor::fromRgb(QBColor(t.lineColor)))
+        return "the line being dragged is not in the colour chosen for it";
+    for (int i = 0; i < form.Line4.count(); ++i) {
+        const bool dragged = t.lineDragging == 1 && t.lineSlot == i + 1;
+        if (!parked(form.Line4(i)) && form.Check1(i)->Value() == 0 && !dragged)
+            return indexed("Line4", i) + " lies at " + ends(form.Line4(i)) +
+                   " with its box unticked and is not being dragged";
+    }
+    return {};
+}
+
+std::string tableRules(const Form1& form)
+{
+    const int count = form.recordCount;
+    if (count < 0 || count > 12)
+        return "recordCount " + std::to_string(count) + " is outside 0..12";
+    if (form.Command8->Enabled() != (count < 12))
+        return "Command8 enabled is " + std::to_string(form.Command8->Enabled()) +
+               " with recordCount " + std::to_string(count);
+    if (form.Command9->Enabled() != (count > 0) || form.Command10->Enabled() != (count > 0))
+        return "Command9 or Command10 enabled does not follow recordCount " + std::to_string(count);
+    for (int k = 0; k < count; ++k) {
+        const ResultRecord& r = form.records[std::size_t(k)];
+        if (r.outerSides < 4 || r.outerSides > 8 || r.innerSides < 3 || r.innerSides > 7 ||
+            r.angleSum != (r.outerSides + r.innerSides) * 180)
+            return "record " + std::to_string(k) + " holds " + std::to_string(r.outerSides) + ", " +
+                   std::to_string(r.innerSides) + ", " + std::to_string(r.angleSum);
+    }
+    return {};
+}
+
+std::string figureRules(const Form1& form)
+{
+    const int n = form.figure.outerCount;
+    const int m = form.figure.innerCount;
+    if (n < 4 || n > 8 || m < 3 || m > 7)
+        return "the counts are " + std::to_string(n) + " and " + std::to_string(m);
+    if (form.Label6->Caption() != QString::fromUtf8(texts::figureName(n)) ||
+        form.Label8->Caption() != QString::fromUtf8(texts::figureName(m)))
+        return "a figure name does not follow its count";
+    if (form.Label10->Caption() != QString(" %1").arg((n + m) * 180))
+        return "the sum caption is \"" + form.Label10->Caption().toStdString() + "\" for " +
+               std::to_string(n) + " and " + std::to_string(m);
+    if (auto broken = edgeLineRule(form.Line1, n, form.figure.outerX, form.figure.outerY, "Line1");
+        !broken.empty())
+        return broken;
+    return edgeLineRule(form.Line5, m, form.figure.innerX, form.figure.innerY, "Line5");
+}
+
+std::string pixelAt(int x, int y, Rgb p)
+{
+    std::ostringstream out;
+    out << "pixel (" << x << ", " << y << ") is 0x" << std::hex << p;
+    return out.str();
+}
+
+bool isPaletteColour(Rgb p)
+{
+    static const auto palette = [] {
+        std::array<Rgb, 16> colours{};
+        for (int i = 0; i < 16; ++i)
+            colours[std::size_t(i)] = QBColor(i);
+        return colours;
+    }();
+    return std::find(palette.begin(), palette.end(), p) != palette.end();
+}
+
+} // namespace
+
+std::string brokenRule(const Form1& form, const PictureBox* grab)
+{
+    // The tool rules first: the line rule relies on lineSlot naming a slot while dragging.
+    if (std::string broken = toolRules(form, grab); !broken.empty())
+        return broken;
+    for (auto rule : {lineSlotRule, figureRules, tableRules}) {
+        if (std::string broken = rule(form); !broken.empty())
+            return broken;
+    }
+    return {};
+}
+
+std::string nonPalettePixel(const PixelCanvas& canvas, const PixelRect& area)
+{
+    // Almost every pixel is the white background or the grey shading. Blocks of 16 pixels are
+    // first compared with those two only, a loop the compiler turns into vector instructions;
+    // a block with any other colour is then searched in the whole palette.
+    const Rgb white = QBColor(15);
+    const Rgb grey = QBColor(7);
+    const PixelRect inside = area.intersected({0, 0, canvas.width(), canvas.height()});
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        const Rgb* row = canvas.bits() + std::size_t(y) * std::size_t(canvas.width());
+        for (int x = inside.left; x < inside.right; x += 16) {
+            const int end = std::min(x + 16, inside.right);
+            bool other = false;
+            for (int i = x; i < end; ++i)
+                other |= (row[i] != white) & (row[i] != grey);
+            if (!other)
+                continue;
+            for (int i = x; i < end; ++i) {
+                if (!isPaletteColour(row[i]))
+                    return pixelAt(i, y, row[i]);
+            }
+        }
+    }
+    return {};
+}
+
+std::string nonOpaquePixel(const PixelCanvas& canvas, const PixelRect& area)
+{
+    const PixelRect inside = area.intersected({0, 0, canvas.width(), canvas.height()});
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        const Rgb* row = canvas.bits() + std::size_t(y) * std::size_t(canvas.width());
+        Rgb all = 0xFFFFFFFF;
+        for (int x = inside.left; x < inside.right; ++x)
+            all &= row[x];
+        if ((all >> 24) == 0xFF)
+            continue;
+        for (int x = inside.left; x < inside.right; ++x) {
+            if ((row[x] >> 24) != 0xFF)
+                return pixelAt(x, y, row[x]);
+        }
+    }
+    return {};
+}
