@@ -1,0 +1,117 @@
+#pragma once
+
+// The canvas's rasterisers and the exact integer arithmetic they share. Internal to the canvas.
+
+#include "canvas/pixel_rect.h"
+#include "canvas/rgb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace raster {
+
+using i64 = std::int64_t;
+
+// Coordinates beyond 2^28 pixels mean nothing on a screen; keeping to them lets the rasterisers
+// below do exact integer arithmetic in 64 bits (products stay under 2^62).
+constexpr double kFar = 268435456.0;
+
+inline i64 floorDiv(i64 a, i64 b) // b > 0
+{
+    const i64 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+inline i64 ceilDiv(i64 a, i64 b) // b > 0
+{
+    return -floorDiv(-a, b);
+}
+
+// The largest s with s * s <= n, for 0 <= n < 2^62.
+inline i64 isqrt(i64 n)
+{
+    i64 s = i64(std::sqrt(double(n)));
+    while (s * s > n)
+        --s;
+    while ((s + 1) * (s + 1) <= n)
+        ++s;
+    return s;
+}
+
+// To nearest, ties to even (std::nearbyint in the default rounding mode): 10.5 gives 10, 11.5
+// gives 12.
+inline i64 toPixel(double v)
+{
+    return i64(std::nearbyint(v));
+}
+
+// Floor and ceiling for values well inside the 64-bit range, without a call into the maths
+// library on every row.
+inline i64 floorToInt(double v)
+{
+    const i64 t = i64(v);
+    return double(t) > v ? t - 1 : t;
+}
+
+inline i64 ceilToInt(double v)
+{
+    const i64 t = i64(v);
+    return double(t) < v ? t + 1 : t;
+}
+
+inline bool finite(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+// The rectangle [left, right) x [top, bottom) cut to the bitmap, safe for any 64-bit values.
+inline PixelRect clippedRect(i64 left, i64 top, i64 right, i64 bottom, int width, int height)
+{
+    return PixelRect{int(std::clamp<i64>(left, 0, width)), int(std::clamp<i64>(top, 0, height)),
+                     int(std::clamp<i64>(right, 0, width)),
+                     int(std::clamp<i64>(bottom, 0, height))};
+}
+
+// Writes one colour into the buffer; plot and span clip to the bitmap.
+struct Raster {
+    Rgb* bits;
+    i64 width;
+    i64 height;
+    Rgb colour;
+
+    void put(i64 x, i64 y) { bits[y * width + x] = colour; }
+
+    void plot(i64 x, i64 y)
+    {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            put(x, y);
+    }
+
+    // Pixels left to right of row y, both included.
+    void span(i64 y, i64 left, i64 right)
+    {
+        if (y < 0 || y >= height)
+            return;
+        left = std::max<i64>(left, 0);
+        right = std::min(right, width - 1);
+        if (left <= right)
+            std::fill(bits + y * width + left, bits + y * width + right + 1, colour);
+    }
+};
+
+// Cuts the segment to the square |x|, |y| <= kFar; false when no part of it lies there.
+bool clipToFar(double& x1, double& y1, double& x2, double& y2);
+
+// Bresenham's line between whole-pixel end points, clipped exactly to the bitmap.
+void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2);
+
+// Every pixel within half the width of the segment, row by row; `pen` is the round tip's rows.
+void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::vector<int>& pen);
+
+// The midpoint circle outline, and the ring within half the width of it.
+void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius);
+void wideCircle(Raster& r, i64 cx, i64 cy, i64 radius, int width);
+
+} // namespace raster
