@@ -15,8 +15,6 @@ public:
     float Y1() const { return y1_; }
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
-    void setX1(float v) { move(v, y1_, x2_, y2_); }
-    void setY1(float v) { move(x1_, v, x2_, y2_); }
     void setX2(float v) { move(x1_, y1_, v, y2_); }
     void setY2(float v) { move(x1_, y1_, x2_, v); }
     // X1, Y1, X2, Y2 set in that order, repainted once.

@@ -18,7 +18,6 @@ public:
     void setLeft(float v) { place(QRectF(v, box_.top(), box_.width(), box_.height())); }
     void setTop(float v) { place(QRectF(box_.left(), v, box_.width(), box_.height())); }
     void setWidth(float v) { place(QRectF(box_.left(), box_.top(), v, box_.height())); }
-    void setHeight(float v) { place(QRectF(box_.left(), box_.top(), box_.width(), v)); }
 
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
