@@ -24,20 +24,26 @@ constexpr int kMaxDrawWidth = 32767;
 } // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb backColor)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColor_(backColor | kOpaque),
-      pixels_(std::size_t(width_) * std::size_t(height_), backColor_)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColor_(backColor | kOpaque)
 {
+}
+
+Rgb* PixelCanvas::buffer() const
+{
+    if (pixels_.empty())
+        pixels_.assign(std::size_t(width_) * std::size_t(height_), backColor_);
+    return pixels_.data();
 }
 
 QImage PixelCanvas::image() const
 {
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,
+    return QImage(reinterpret_cast<const uchar*>(buffer()), width_, height_,
                   qsizetype(width_) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
 }
 
 QImage PixelCanvas::writableImage()
 {
-    return QImage(reinterpret_cast<uchar*>(pixels_.data()), width_, height_,
+    return QImage(reinterpret_cast<uchar*>(buffer()), width_, height_,
                   qsizetype(width_) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
 }
 
@@ -58,7 +64,8 @@ void PixelCanvas::Cls()
     // White, the background of both picture boxes, is four equal bytes: memset writes them
     // up to twice as fast as a loop of 32-bit stores, as it need not read the old lines first.
     const auto byte = static_cast<unsigned char>(backColor_ & 0xFF);
-    if (backColor_ == byte * 0x01010101u && !pixels_.empty())
+    // A blank canvas has no pixels to fill: it is all BackColor already and stays blank.
+    if (backColor_ == byte * 0x01010101u && !blank())
         std::memset(pixels_.data(), byte, pixels_.size() * sizeof(Rgb));
     else
         std::fill(pixels_.begin(), pixels_.end(), backColor_);
@@ -101,7 +108,7 @@ void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
     if (box.isEmpty())
         return;
 
-    Raster raster{pixels_.data(), width_, height_, colour | kOpaque};
+    Raster raster{buffer(), width_, height_, colour | kOpaque};
     if (drawWidth_ == 1)
         thinLine(raster, px1, py1, px2, py2);
     else
@@ -127,7 +134,7 @@ void PixelCanvas::Circle(float x, float y, float radius, Rgb colour)
     if (box.isEmpty())
         return;
 
-    Raster raster{pixels_.data(), width_, height_, colour | kOpaque};
+    Raster raster{buffer(), width_, height_, colour | kOpaque};
     if (drawWidth_ == 1)
         thinCircle(raster, cx, cy, r);
     else
@@ -141,7 +148,7 @@ void PixelCanvas::Print(std::int16_t value)
     QString text = QString::number(value);
     if (value >= 0)
         text.prepend(QLatin1Char(' '));
-    if (pixels_.empty())
+    if (width_ == 0 || height_ == 0)
         return;
 
     QImage target = writableImage();

@@ -26,6 +26,9 @@ struct DeviceContext {
 // the buffer and without antialiasing, so every pixel they write is exactly the colour given.
 // Colours are taken as 0xRRGGBB with the alpha byte forced to 0xFF: every pixel of the buffer has
 // alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
+// A canvas nothing has been drawn on holds no buffer: all its pixels are BackColor, and the
+// buffer is made, filled with BackColor, when an operation first draws or its bits are first
+// asked for. An empty table thus costs no memory until something is written on it.
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height, Rgb backColor);
@@ -34,10 +37,14 @@ public:
     int height() const { return height_; }
     Rgb pixel(int x, int y) const
     {
-        return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+        return blank() ? backColor_
+                       : pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
     }
-    Rgb* bits() { return pixels_.data(); }
-    const Rgb* bits() const { return pixels_.data(); }
+    // Whether the canvas holds no buffer yet (every pixel BackColor).
+    bool blank() const { return pixels_.empty(); }
+    // The buffer, row by row; asking for it makes it.
+    Rgb* bits() { return buffer(); }
+    const Rgb* bits() const { return buffer(); }
 
     // The buffer seen as an image, without a copy; valid as long as the canvas lives.
     QImage image() const;
@@ -95,13 +102,16 @@ public:
     void changed(const PixelRect& rect);
 
 private:
+    // The buffer, made and filled with BackColor first if the canvas is blank. Making it does not
+    // change a pixel's value, so readers may make it too.
+    Rgb* buffer() const;
     // The buffer as an image QPainter can draw on, without a copy.
     QImage writableImage();
 
     int width_;
     int height_;
     Rgb backColor_;
-    std::vector<Rgb> pixels_;
+    mutable std::vector<Rgb> pixels_;
     int drawWidth_ = 1;
     // Row k above or below the centre of a round pen tip of drawWidth_ reaches penRows_[k]
     // pixels to either side; set with the width.

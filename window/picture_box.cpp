@@ -48,8 +48,7 @@ void updatePixels(QWidget* box, const QRect& pixels)
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, QRect geometry)
-    : QWidget(parent), canvas_(geometry.width(), geometry.height(), QBColor(15)),
-      view_(canvas_.image())
+    : QWidget(parent), canvas_(geometry.width(), geometry.height(), QBColor(15))
 {
     setGeometry(geometry);
     setAttribute(Qt::WA_StaticContents);
@@ -87,17 +86,23 @@ void PictureBox::repaintArea(const QRectF& area)
 // with a clip of several rectangles Qt copies the image span by span and hands a large copy to
 // a pool of threads, which it starts at the first frame. With one rectangle it copies directly.
 // At a fractional device pixel ratio the clip is one box pixel wider on each side, so that no
-// screen pixel on the border of two rounded rectangles is left out.
+// screen pixel on the border of two rounded rectangles is left out. A blank canvas (nothing drawn
+// on it yet) is painted in its BackColor, without making its buffer.
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
+    const QImage view = canvas_.blank() ? QImage() : canvas_.image();
+    const QColor backColor = QColor::fromRgb(canvas_.BackColor());
     const qreal ratio = devicePixelRatioF();
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
     for (const QRect& r : event->region()) {
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
         painter.setClipRect(clip);
-        painter.drawImage(r, view_, r);
+        if (view.isNull())
+            painter.fillRect(r, backColor);
+        else
+            painter.drawImage(r, view, r);
         for (const auto& line : lines_) {
             if (!line->Visible() || !line->bounds().intersects(clip))
                 continue;

@@ -41,7 +41,6 @@ protected:
 
 private:
     PixelCanvas canvas_;
-    QImage view_;
     std::vector<std::unique_ptr<LineObject>> lines_;
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -815,6 +816,43 @@ TEST(Canvas, ClsClearsTheBitmapAndKeepsTheSettings)
     EXPECT_EQ(canvas.FillColor(), kGrey);
     EXPECT_EQ(canvas.CurrentX, 0);
     EXPECT_EQ(canvas.CurrentY, 0);
+}
+
+// A canvas holds no buffer until something draws on it, and then starts from BackColor: the
+// drawing's pixels are the only ones that differ. Settings, Cls and drawings that reach no pixel
+// leave it blank.
+TEST(Canvas, FirstDrawingMakesTheBufferFromBackColor)
+{
+    const struct {
+        const char* name;
+        std::function<void(PixelCanvas&)> draw;
+    } drawings[] = {
+        {"Line", [](PixelCanvas& c) { c.Line(2, 2, 9, 2, kBlue); }},
+        {"Circle", [](PixelCanvas& c) { c.Circle(15, 10, 4, kBlue); }},
+        {"FloodFill",
+         [](PixelCanvas& c) {
+             c.setFillStyle(FillStyle::Solid);
+             c.setFillColor(kBlue);
+             FloodFill(c.hDC(), 3, 3, kBlack);
+         }},
+    };
+    for (const auto& d : drawings) {
+        PixelCanvas canvas(30, 20, kGrey);
+        canvas.setDrawWidth(3);
+        canvas.Cls();
+        canvas.Line(-50, -50, -40, -40, kBlue);
+        canvas.Line(std::numeric_limits<float>::quiet_NaN(), 0, 5, 5, kBlue);
+        EXPECT_TRUE(canvas.blank()) << d.name;
+        EXPECT_EQ(canvas.pixel(29, 19), kGrey) << d.name;
+        d.draw(canvas);
+        EXPECT_FALSE(canvas.blank()) << d.name;
+        const std::vector<Rgb> all = pixelsOf(canvas);
+        EXPECT_EQ(std::count(all.begin(), all.end(), kGrey) +
+                      std::count(all.begin(), all.end(), kBlue),
+                  long(all.size()))
+            << d.name;
+        EXPECT_GT(std::count(all.begin(), all.end(), kBlue), 0) << d.name;
+    }
 }
 
 TEST(Canvas, ImageIsTheBufferItself)

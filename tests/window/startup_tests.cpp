@@ -2,6 +2,7 @@
 
 #include "canvas/rgb.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QTest>
 
@@ -52,6 +53,24 @@ TEST(StartUp, ShadesTheRegionOnGamenAndLeavesTheTableBlank)
     const PixelCanvas& hyo = form.hyo->canvas();
     EXPECT_TRUE(std::all_of(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(),
                             [](Rgb p) { return p == QBColor(15); }));
+}
+
+// The empty table has nothing drawn on it: its bitmap holds no buffer until the first column or
+// note, yet the box shows white where the bitmap is.
+TEST(StartUp, TableHoldsNoBufferYetShowsWhite)
+{
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.hyo->canvas().blank());
+    const QImage shown = form.hyo->grab().toImage();
+    EXPECT_TRUE(form.hyo->canvas().blank()) << "painting the box made the buffer";
+    // Areas of the box that hold no label or rule.
+    for (const QRect area : {QRect(150, 10, 140, 40), QRect(590, 80, 120, 20)})
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), QBColor(15)) << "at " << x << ", " << y;
 }
 
 TEST(Layout, EveryFixedControlStandsAtItsPlace)
