@@ -1,6 +1,26 @@
 #include "window/controls.h"
 
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
 namespace {
+
+// Buttons, option buttons and check boxes are drawn in Qt's "Windows" style on every platform:
+// the classic controls the layout's sizes were made for, with 13-pixel marks (the line tool's
+// check boxes are 25 pixels wide, their one-digit captions right after the mark). It draws its
+// bevels directly, where Fusion, Qt's default here, first builds an image of each, which the
+// first frame would wait for. Where that style is missing, the application's own is used.
+QStyle* classicStyle()
+{
+    static QStyle* const style = [] {
+        QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
+        if (windows)
+            windows->setParent(QCoreApplication::instance());
+        return windows;
+    }();
+    return style;
+}
 
 void paintBackground(QWidget* widget, QColor text, QColor background)
 {
@@ -16,6 +36,7 @@ void paintBackground(QWidget* widget, QColor text, QColor background)
 CommandButton::CommandButton(QWidget* parent, const char* caption, QRect geometry, QFont font)
     : QPushButton(QString::fromUtf8(caption), parent)
 {
+    setStyle(classicStyle());
     setGeometry(geometry);
     setFont(font);
     setFocusPolicy(Qt::NoFocus);
@@ -36,6 +57,7 @@ void CommandButton::onClick(std::function<void()> handler)
 OptionButton::OptionButton(QWidget* parent, const char* caption, QRect geometry)
     : QRadioButton(QString::fromUtf8(caption), parent)
 {
+    setStyle(classicStyle());
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -51,6 +73,7 @@ void OptionButton::onClick(std::function<void()> handler)
 CheckBox::CheckBox(QWidget* parent, const char* caption, QRect geometry)
     : QCheckBox(QString::fromUtf8(caption), parent)
 {
+    setStyle(classicStyle());
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
 }
