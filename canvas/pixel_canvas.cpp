@@ -30,7 +30,7 @@ PixelCanvas::PixelCanvas(int width, int height, Rgb backColor)
 
 Rgb* PixelCanvas::buffer() const
 {
-    if (pixels_.empty())
+    if (blank())
         pixels_.assign(std::size_t(width_) * std::size_t(height_), backColor_);
     return pixels_.data();
 }

@@ -28,7 +28,7 @@ struct DeviceContext {
 // alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
 // A canvas nothing has been drawn on holds no buffer: all its pixels are BackColor, and the
 // buffer is made, filled with BackColor, when an operation first draws or its bits are first
-// asked for. An empty table thus costs no memory until something is written on it.
+// asked for. A bitmap that stays empty thus costs no memory.
 class PixelCanvas {
 public:
     PixelCanvas(int width, int height, Rgb backColor);
