@@ -1,4 +1,5 @@
-#include "window/form1.h"
+#include "desktop/form1_window.h"
+#include "desktop/qt_text_renderer.h"
 
 #include <QApplication>
 
@@ -8,7 +9,9 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
     QApplication app(argc, argv);
-    Form1 window;
+    const QtTextRenderer text;
+    Form1 form(text);
+    Form1Window window(form);
     window.show();
     return app.exec();
 }

@@ -2,16 +2,12 @@
 
 #include "canvas/raster.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QRectF>
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace {
@@ -33,18 +29,6 @@ Rgb* PixelCanvas::buffer() const
     if (blank())
         pixels_.assign(std::size_t(width_) * std::size_t(height_), backColor_);
     return pixels_.data();
-}
-
-QImage PixelCanvas::image() const
-{
-    return QImage(reinterpret_cast<const uchar*>(buffer()), width_, height_,
-                  qsizetype(width_) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
-}
-
-QImage PixelCanvas::writableImage()
-{
-    return QImage(reinterpret_cast<uchar*>(buffer()), width_, height_,
-                  qsizetype(width_) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
 }
 
 void PixelCanvas::setChangeListener(std::function<void(const PixelRect&)> listener)
@@ -145,36 +129,24 @@ void PixelCanvas::Circle(float x, float y, float radius, Rgb colour)
 void PixelCanvas::Print(std::int16_t value)
 {
     // A number's text has a sign place: a blank when it is not negative.
-    QString text = QString::number(value);
+    std::string text = std::to_string(value);
     if (value >= 0)
-        text.prepend(QLatin1Char(' '));
-    if (width_ == 0 || height_ == 0)
+        text.insert(text.begin(), ' ');
+    if (width_ == 0 || height_ == 0 || !text_)
         return;
 
-    QImage target = writableImage();
-    const QFontMetricsF metrics(font_, &target);
+    const Bitmap target{buffer(), width_, height_};
     const double x = CurrentX;
     const double y = CurrentY;
+    double lineHeight = 0;
     if (finite(x, y)) {
-        const QPointF baseline(x, y + metrics.ascent());
-        // The advance box and the glyphs' own box (which may stick out of it), a pixel more
-        // around for antialiased edges.
-        QRectF box = QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height())
-                         .united(metrics.boundingRect(text))
-                         .translated(baseline)
-                         .adjusted(-1, -1, 1, 1);
-        box = box.intersected(QRectF(0, 0, width_, height_));
-        if (!box.isEmpty()) {
-            QPainter painter(&target);
-            painter.setFont(font_);
-            painter.setPen(QColor(foreColor_));
-            painter.drawText(baseline, text);
-            painter.end();
-            changed(PixelRect{int(std::floor(box.left())), int(std::floor(box.top())),
-                              int(std::ceil(box.right())), int(std::ceil(box.bottom()))});
-        }
+        const PrintedText printed = text_->draw(target, x, y, text, font_, foreColor_);
+        changed(printed.changed);
+        lineHeight = printed.lineHeight;
+    } else {
+        lineHeight = text_->lineHeight(font_);
     }
     // Like a picture box, the next Print goes to the start of the next line.
     CurrentX = 0;
-    CurrentY = float(y + metrics.height());
+    CurrentY = float(y + lineHeight);
 }

@@ -2,9 +2,7 @@
 
 #include "canvas/pixel_rect.h"
 #include "canvas/rgb.h"
-
-#include <QFont>
-#include <QImage>
+#include "canvas/text_renderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,9 +44,6 @@ public:
     Rgb* bits() { return buffer(); }
     const Rgb* bits() const { return buffer(); }
 
-    // The buffer seen as an image, without a copy; valid as long as the canvas lives.
-    QImage image() const;
-
     // Called with the rectangle each operation changed, so a widget can update just that.
     void setChangeListener(std::function<void(const PixelRect&)> listener);
 
@@ -86,15 +81,17 @@ public:
 
     float CurrentX = 0;
     float CurrentY = 0;
-    void setFont(const QFont& font) { font_ = font; }
-    const QFont& font() const { return font_; }
+    void setFont(const FontSpec& font) { font_ = font; }
+    const FontSpec& font() const { return font_; }
     void setForeColor(Rgb colour) { foreColor_ = colour; }
+    // What Print draws its text with; the front end provides it.
+    void setTextRenderer(const TextRenderer* renderer) { text_ = renderer; }
 
     // Prints the number's decimal text, with a blank in the sign place when it is not
     // negative, its top left at (CurrentX, CurrentY), in the font and ForeColor; the
-    // background between the glyphs is left as it is. The text is drawn by QPainter and may be
-    // antialiased, so it is no fill border. Afterwards CurrentX is 0 and CurrentY one line
-    // further down, as after a picture box's Print.
+    // background between the glyphs is left as it is. The text is drawn by the text renderer
+    // and may be antialiased, so it is no fill border. Afterwards CurrentX is 0 and CurrentY one
+    // line further down, as after a picture box's Print. Without a renderer it does nothing.
     void Print(std::int16_t value);
 
     // Called by the operations (and FloodFill) after they wrote into the buffer; reports the
@@ -105,8 +102,6 @@ private:
     // The buffer, made and filled with BackColor first if the canvas is blank. Making it does not
     // change a pixel's value, so readers may make it too.
     Rgb* buffer() const;
-    // The buffer as an image QPainter can draw on, without a copy.
-    QImage writableImage();
 
     int width_;
     int height_;
@@ -119,7 +114,8 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColor_ = 0xFF000000;
     Rgb foreColor_ = 0xFF000000;
-    QFont font_;
+    FontSpec font_;
+    const TextRenderer* text_ = nullptr;
     std::function<void(const PixelRect&)> listener_;
 };
 

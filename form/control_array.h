@@ -3,7 +3,7 @@
 #include <vector>
 
 // Controls sharing one name, addressed by index from 0. The controls themselves are owned by
-// their parent widget or picture box.
+// the form or their picture box.
 template <typename Control> class ControlArray {
 public:
     void add(Control* member) { members_.push_back(member); }

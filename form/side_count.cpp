@@ -1,6 +1,6 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
-#include "window/texts.h"
+#include "form/texts.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ void Form1::command6Click(int index)
 {
     std::int16_t& n = figure.outerCount;
     n = index == 0 ? std::int16_t(std::min(n + 1, 8)) : std::int16_t(std::max(n - 1, 4));
-    Label6->setCaption(QString::fromUtf8(texts::figureName(n)));
+    Label6->setCaption(texts::figureName(n));
     SetPresetFigures();
     ResetScreen();
 }
@@ -20,7 +20,7 @@ void Form1::command7Click(int index)
 {
     std::int16_t& m = figure.innerCount;
     m = index == 0 ? std::int16_t(std::min(m + 1, 7)) : std::int16_t(std::max(m - 1, 3));
-    Label8->setCaption(QString::fromUtf8(texts::figureName(m)));
+    Label8->setCaption(texts::figureName(m));
     SetPresetFigures();
     ResetScreen();
 }

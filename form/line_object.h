@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QRectF>
+#include "canvas/rgb.h"
+#include "form/rect_f.h"
 
 class PictureBox;
 
 // A line drawn above a picture box's bitmap. End points are in the box's pixels and may lie
 // outside it (what lies outside is clipped); clearing or drawing on the bitmap never touches it.
+// Every change reports the pixels it may have changed to the box.
 class LineObject {
 public:
-    LineObject(PictureBox* owner, QColor colour, int width, int layer);
+    LineObject(PictureBox* owner, Rgb colour, int width, int layer);
 
     float X1() const { return x1_; }
     float Y1() const { return y1_; }
@@ -24,8 +25,8 @@ public:
 
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
-    QColor BorderColor() const { return colour_; }
-    void setBorderColor(QColor colour);
+    Rgb BorderColor() const { return colour_; }
+    void setBorderColor(Rgb colour);
     int BorderWidth() const { return width_; }
     int layer() const { return layer_; }
 
@@ -33,7 +34,7 @@ public:
     LineObject* cloneHidden() const;
 
     // The pixels the line may cover, for repainting.
-    QRectF bounds() const;
+    RectF bounds() const;
 
 private:
     void move(float x1, float y1, float x2, float y2);
@@ -42,7 +43,7 @@ private:
     PictureBox* owner_;
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     bool visible_ = true;
-    QColor colour_;
+    Rgb colour_;
     int width_;
     int layer_;
 };

@@ -1,4 +1,4 @@
-#include "window/texts.h"
+#include "form/texts.h"
 
 namespace texts {
 

@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include "table/table_print.h"
 
@@ -25,7 +25,7 @@ void Form1::command8Click()
     ResultRecord& record = records[std::size_t(k)];
     record.outerSides = figure.outerCount;
     record.innerSides = figure.innerCount;
-    record.angleSum = captionNumber(Label10->Caption().toStdString());
+    record.angleSum = captionNumber(Label10->Caption());
     printColumn(k);
     recordCount = std::int16_t(k + 1);
     if (recordCount == kMaxColumns)

@@ -1,4 +1,6 @@
-#include "window/picture_box.h"
+#include "desktop/picture_box_view.h"
+
+#include "desktop/qt_text_renderer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,39 +47,28 @@ void updatePixels(QWidget* box, const QRect& pixels)
     box->update(ratio == std::floor(ratio) ? pixels : pixels.adjusted(-1, -1, 1, 1));
 }
 
+QRectF toQRectF(const RectF& r)
+{
+    return QRectF(r.left, r.top, r.width, r.height);
+}
+
 } // namespace
 
-PictureBox::PictureBox(QWidget* parent, QRect geometry)
-    : QWidget(parent), canvas_(geometry.width(), geometry.height(), QBColor(15))
+PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box)
 {
-    setGeometry(geometry);
+    const ControlBox& b = box.box();
+    setGeometry(b.left, b.top, b.width, b.height);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    canvas_.setChangeListener([this](const PixelRect& r) {
+    box_.setAreaListener([this](const PixelRect& r) {
         updatePixels(this, QRect(r.left, r.top, r.width(), r.height()));
     });
 }
 
-LineObject* PictureBox::addLine(QColor colour, int width, int layer)
+PictureBoxView::~PictureBoxView()
 {
-    auto line = std::make_unique<LineObject>(this, colour, width, layer);
-    auto after = std::find_if(lines_.begin(), lines_.end(),
-                              [layer](const auto& other) { return other->layer() > layer; });
-    return lines_.insert(after, std::move(line))->get();
-}
-
-ShapeObject* PictureBox::addShape(QColor colour, QRectF box)
-{
-    shapes_.push_back(std::make_unique<ShapeObject>(this, colour, box));
-    return shapes_.back().get();
-}
-
-void PictureBox::repaintArea(const QRectF& area)
-{
-    const QRectF clipped = area.intersected(QRectF(rect()));
-    if (!clipped.isEmpty())
-        updatePixels(this, clipped.toAlignedRect());
+    box_.setAreaListener(nullptr);
 }
 
 // Copies only the changed part of the bitmap, then draws the objects above it, one rectangle of
@@ -88,12 +79,13 @@ void PictureBox::repaintArea(const QRectF& area)
 // At a fractional device pixel ratio the clip is one box pixel wider on each side, so that no
 // screen pixel on the border of two rounded rectangles is left out. A blank canvas (nothing drawn
 // on it yet) is painted in its BackColor, without making its buffer.
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    const QImage view = canvas_.blank() ? QImage() : canvas_.image();
-    const QColor backColor = QColor::fromRgb(canvas_.BackColor());
+    const PixelCanvas& canvas = box_.canvas();
+    const QImage view = canvas.blank() ? QImage() : canvasImage(canvas);
+    const QColor backColor = QColor::fromRgb(canvas.BackColor());
     const qreal ratio = devicePixelRatioF();
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
     for (const QRect& r : event->region()) {
@@ -103,38 +95,39 @@ void PictureBox::paintEvent(QPaintEvent* event)
             painter.fillRect(r, backColor);
         else
             painter.drawImage(r, view, r);
-        for (const auto& line : lines_) {
-            if (!line->Visible() || !line->bounds().intersects(clip))
+        for (const auto& line : box_.lines()) {
+            if (!line->Visible() || !toQRectF(line->bounds()).intersects(clip))
                 continue;
-            painter.setPen(
-                QPen(line->BorderColor(), line->BorderWidth(), Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(QPen(QColor::fromRgb(line->BorderColor()), line->BorderWidth(),
+                                Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
         }
-        for (const auto& shape : shapes_) {
-            if (!shape->Visible() || !shape->circle().adjusted(-2, -2, 2, 2).intersects(clip))
+        for (const auto& shape : box_.shapes()) {
+            const QRectF circle = toQRectF(shape->circle());
+            if (!shape->Visible() || !circle.adjusted(-2, -2, 2, 2).intersects(clip))
                 continue;
-            painter.setPen(QPen(shape->BorderColor(), 1));
-            painter.drawEllipse(shape->circle());
+            painter.setPen(QPen(QColor::fromRgb(shape->BorderColor()), 1));
+            painter.drawEllipse(circle);
         }
     }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
+void PictureBoxView::mousePressEvent(QMouseEvent* event)
 {
     if (const int button = buttonCode(event->button()))
-        emit MouseDown(button, shiftState(event->modifiers()), float(event->position().x()),
+        box_.MouseDown(button, shiftState(event->modifiers()), float(event->position().x()),
                        float(event->position().y()));
 }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event)
+void PictureBoxView::mouseMoveEvent(QMouseEvent* event)
 {
-    emit MouseMove(heldButtons(event->buttons()), shiftState(event->modifiers()),
+    box_.MouseMove(heldButtons(event->buttons()), shiftState(event->modifiers()),
                    float(event->position().x()), float(event->position().y()));
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+void PictureBoxView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (const int button = buttonCode(event->button()))
-        emit MouseUp(button, shiftState(event->modifiers()), float(event->position().x()),
+        box_.MouseUp(button, shiftState(event->modifiers()), float(event->position().x()),
                      float(event->position().y()));
 }

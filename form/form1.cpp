@@ -1,21 +1,25 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
-#include "window/window_font.h"
+#include "form/fonts.h"
 
-Form1::Form1()
+Form1::Form1(const TextRenderer& text) : text_(text), caption_("Form1"), font_(uiFont(9))
 {
-    setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(1024, 687);
-    setFont(uiFont(9));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
-    setPalette(background);
-    setAutoFillBackground(true);
-
-    createWindowControls();
+    createFormControls();
     createCanvasObjects();
     connectHandlers();
     formLoad();
+}
+
+Rgb Form1::BackColor() const
+{
+    return 0xFFC0FFC0;
+}
+
+void Form1::setCaption(std::string caption)
+{
+    caption_ = std::move(caption);
+    if (listener_)
+        listener_(FormEvent::Caption);
 }
 
 void Form1::connectHandlers()
@@ -39,10 +43,10 @@ void Form1::connectHandlers()
     for (int i = 0; i < Check1.count(); ++i)
         Check1(i)->onClick([this, i] { check1Click(i); });
 
-    connect(gamen, &PictureBox::MouseDown, this, &Form1::gamenMouseDown);
-    connect(gamen, &PictureBox::MouseMove, this, &Form1::gamenMouseMove);
-    connect(gamen, &PictureBox::MouseUp, this, &Form1::gamenMouseUp);
-    connect(hyo, &PictureBox::MouseDown, this, &Form1::hyoMouseDown);
-    connect(hyo, &PictureBox::MouseMove, this, &Form1::hyoMouseMove);
-    connect(hyo, &PictureBox::MouseUp, this, &Form1::hyoMouseUp);
+    gamen->onMouse(std::bind_front(&Form1::gamenMouseDown, this),
+                   std::bind_front(&Form1::gamenMouseMove, this),
+                   std::bind_front(&Form1::gamenMouseUp, this));
+    hyo->onMouse(std::bind_front(&Form1::hyoMouseDown, this),
+                 std::bind_front(&Form1::hyoMouseMove, this),
+                 std::bind_front(&Form1::hyoMouseUp, this));
 }

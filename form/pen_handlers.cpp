@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include "canvas/rgb.h"
 #include "tools/pen_options.h"

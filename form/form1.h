@@ -1,22 +1,43 @@
 #pragma once
 
+#include "canvas/text_renderer.h"
+#include "form/control_array.h"
+#include "form/controls.h"
+#include "form/picture_box.h"
 #include "model/figure_state.h"
 #include "table/result_record.h"
 #include "tools/tool_state.h"
-#include "window/control_array.h"
-#include "window/controls.h"
-#include "window/picture_box.h"
 
-#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The program's one window: it owns all state and every handler. Handlers of a subsystem live
-// in their own source file (startup.cpp, side_count.cpp, grid.cpp, reset_screen.cpp,
-// pen_handlers.cpp, line_handlers.cpp, table_handlers.cpp, mouse_handlers.cpp); the logic they
-// need without a window lives in model/, drawing/, tools/ and table/.
-// Controls and state are public so that tests can drive and read the window as a user sees it.
-class Form1 : public QWidget {
+// What the form reports about itself: its caption changed, or 終了 asked the program to end.
+enum class FormEvent { Caption, Unload };
+
+// The program's one form, without any toolkit: it owns all state, every control and every
+// handler. Handlers of a subsystem live in their own source file (startup.cpp, side_count.cpp,
+// grid.cpp, reset_screen.cpp, pen_handlers.cpp, line_handlers.cpp, table_handlers.cpp,
+// mouse_handlers.cpp); the logic they need without a form lives in model/, drawing/, tools/
+// and table/. A front end shows the controls and passes the user's input to them; the text
+// renderer it provides measures captions and prints the table's numbers.
+// Controls and state are public so that front ends and tests can drive and read the form.
+class Form1 {
 public:
-    Form1();
+    explicit Form1(const TextRenderer& text);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // --- The form itself -----------------------------------------------------------------
+    static constexpr ControlBox kClientArea{0, 0, 1024, 687};
+    const std::string& Caption() const { return caption_; }
+    Rgb BackColor() const;
+    // The font of every control that names none of its own.
+    const FontSpec& font() const { return font_; }
+    // Every control, in the layout's order (controls on a picture box after the box).
+    const std::vector<Control*>& controls() const { return controlList_; }
+    void setListener(std::function<void(FormEvent)> listener) { listener_ = std::move(listener); }
 
     // --- State ---------------------------------------------------------------------------
     FigureState figure;
@@ -26,7 +47,7 @@ public:
     ResultRecords records{};
     std::int16_t recordCount = 0;
 
-    // --- Controls on the window ----------------------------------------------------------
+    // --- Controls on the form ------------------------------------------------------------
     Label* Label1;
     CommandButton* Command5;
     ControlArray<OptionButton> Option2;
@@ -97,13 +118,24 @@ public:
     void hyoMouseUp(int button, int shift, float x, float y);
 
 private:
-    void createWindowControls();
+    // Makes a control of the layout, owned by the form and listed in layout order.
+    template <typename T, typename... Args> T* place(PictureBox* container, Args&&... args);
+    void createFormControls();
     void createCanvasObjects();
     void connectHandlers();
+    void setCaption(std::string caption);
     void selectStartingCase();
     void setUpGrid();
     void setGridVisible(bool visible);
     void clearTable();
     void printColumn(int k);
     void searchFreeLineSlot();
+
+    const TextRenderer& text_;
+    std::string caption_;
+    FontSpec font_;
+    std::function<void(FormEvent)> listener_;
+    OptionGroup options_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> controlList_;
 };

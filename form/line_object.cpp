@@ -1,10 +1,10 @@
-#include "window/line_object.h"
+#include "form/line_object.h"
 
-#include "window/picture_box.h"
+#include "form/picture_box.h"
 
 #include <cmath>
 
-LineObject::LineObject(PictureBox* owner, QColor colour, int width, int layer)
+LineObject::LineObject(PictureBox* owner, Rgb colour, int width, int layer)
     : owner_(owner), colour_(colour), width_(width), layer_(layer)
 {
 }
@@ -19,7 +19,7 @@ void LineObject::setVisible(bool visible)
     visible_ = visible;
 }
 
-void LineObject::setBorderColor(QColor colour)
+void LineObject::setBorderColor(Rgb colour)
 {
     colour_ = colour;
     repaint();
@@ -32,11 +32,12 @@ LineObject* LineObject::cloneHidden() const
     return copy;
 }
 
-QRectF LineObject::bounds() const
+RectF LineObject::bounds() const
 {
-    const qreal margin = width_ / 2.0 + 2.0;
-    return QRectF(QPointF(std::fmin(x1_, x2_), std::fmin(y1_, y2_)),
-                  QPointF(std::fmax(x1_, x2_), std::fmax(y1_, y2_)))
+    const double margin = width_ / 2.0 + 2.0;
+    const double left = std::fmin(x1_, x2_);
+    const double top = std::fmin(y1_, y2_);
+    return RectF{left, top, double(std::fmax(x1_, x2_)) - left, double(std::fmax(y1_, y2_)) - top}
         .adjusted(-margin, -margin, margin, margin);
 }
 

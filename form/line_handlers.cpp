@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include "tools/line_slots.h"
 

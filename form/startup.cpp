@@ -1,12 +1,10 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
-#include "window/texts.h"
-
-#include <QApplication>
+#include "form/texts.h"
 
 void Form1::formLoad()
 {
-    setWindowTitle(QString::fromUtf8(texts::windowCaption));
+    setCaption(texts::windowCaption);
     gamen->canvas().setDrawWidth(3);
     setUpGrid();
     selectStartingCase();
@@ -20,9 +18,9 @@ void Form1::formLoad()
 void Form1::selectStartingCase()
 {
     figure.outerCount = 4;
-    Label6->setCaption(QString::fromUtf8(texts::figureName(4)));
+    Label6->setCaption(texts::figureName(4));
     figure.innerCount = 3;
-    Label8->setCaption(QString::fromUtf8(texts::figureName(3)));
+    Label8->setCaption(texts::figureName(3));
     SetPresetFigures();
     tool.penColor = 12;
     Option1(0)->setValue(true);
@@ -38,9 +36,9 @@ void Form1::command1Click()
     ResetScreen();
 }
 
-// 終了: ends at once, nothing asked and nothing saved.
+// 終了: ends at once, nothing asked and nothing saved; the front end closes the program.
 void Form1::command2Click()
 {
-    close();
-    QApplication::quit();
+    if (listener_)
+        listener_(FormEvent::Unload);
 }

@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include "drawing/angle_marks.h"
 #include "drawing/edge_lines.h"
@@ -19,8 +19,7 @@ void lay(LineObject* line, const std::optional<EdgeEnds>& edge)
 void Form1::SetPresetFigures()
 {
     loadPresetFigures(figure);
-    Label10->setCaption(
-        QString::fromStdString(angleSumCaption(figure.outerCount, figure.innerCount)));
+    Label10->setCaption(angleSumCaption(figure.outerCount, figure.innerCount));
 }
 
 void Form1::DrawAngleMarks()

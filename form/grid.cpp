@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 // 26 horizontal lines 25 px apart, 840 px long, and 36 vertical ones 625 px long, all hidden.
 // They reach beyond gamen and are clipped there: 19 horizontal and 34 vertical lines show.

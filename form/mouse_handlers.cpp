@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include "canvas/rgb.h"
 
@@ -24,7 +24,7 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
         if (tool.lineMode == 1) {
             tool.lineDragging = 1;
             LineObject* line = Line4(tool.lineSlot - 1);
-            line->setBorderColor(QColor::fromRgb(QBColor(tool.lineColor)));
+            line->setBorderColor(QBColor(tool.lineColor));
             line->setEnds(x, y, x, y);
         }
     }

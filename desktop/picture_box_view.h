@@ -1,0 +1,28 @@
+#pragma once
+
+#include "form/picture_box.h"
+
+#include <QWidget>
+
+// Shows a picture box of the form: its bitmap, then its line objects and shapes above it. The
+// box reports every changed area at once, and the view schedules just that for repainting.
+// Mouse events go to the box's entry points with the button (1 left, 2 right, 4 middle), the
+// shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels; after a press
+// Qt's implicit grab keeps sending the moves and the release to this view, even outside it.
+// Every pointer move is reported, held button or not.
+class PictureBoxView : public QWidget {
+public:
+    PictureBoxView(QWidget* parent, PictureBox& box);
+    ~PictureBoxView() override;
+
+    PictureBox& box() { return box_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PictureBox& box_;
+};

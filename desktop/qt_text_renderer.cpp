@@ -1,0 +1,118 @@
+#include "desktop/qt_text_renderer.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Installed faces do not change while the program runs, so each list is resolved once.
+QString faceOf(const std::vector<std::string>& faces)
+{
+    static std::map<std::vector<std::string>, QString> chosen;
+    auto found = chosen.find(faces);
+    if (found == chosen.end()) {
+        const QStringList installed = QFontDatabase::families();
+        QString face = QString::fromStdString(faces.back());
+        for (const std::string& candidate : faces) {
+            if (installed.contains(QString::fromStdString(candidate))) {
+                face = QString::fromStdString(candidate);
+                break;
+            }
+        }
+        found = chosen.emplace(faces, face).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+QFont toQFont(const FontSpec& spec)
+{
+    QFont font;
+    if (!spec.faces.empty())
+        font = QFont(faceOf(spec.faces));
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    if (spec.stretch != 100)
+        font.setStretch(spec.stretch);
+    return font;
+}
+
+QImage canvasImage(const PixelCanvas& canvas)
+{
+    return QImage(reinterpret_cast<const uchar*>(canvas.bits()), canvas.width(), canvas.height(),
+                  qsizetype(canvas.width()) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
+}
+
+const QFont& QtTextRenderer::resolved(const FontSpec& font) const
+{
+    if (!hasLast_ || !(lastSpec_ == font)) {
+        lastSpec_ = font;
+        lastFont_ = toQFont(font);
+        hasLast_ = true;
+    }
+    return lastFont_;
+}
+
+PrintedText QtTextRenderer::draw(const Bitmap& target, double x, double y, std::string_view text,
+                                 const FontSpec& spec, Rgb colour) const
+{
+    QImage image(reinterpret_cast<uchar*>(target.bits), target.width, target.height,
+                 qsizetype(target.width) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
+    const QFont& font = resolved(spec);
+    const QString string = qtText(text);
+    const QFontMetricsF metrics(font, &image);
+    const QPointF baseline(x, y + metrics.ascent());
+    // The advance box and the glyphs' own box (which may stick out of it), a pixel more around
+    // for antialiased edges.
+    QRectF box = QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(string), metrics.height())
+                     .united(metrics.boundingRect(string))
+                     .translated(baseline)
+                     .adjusted(-1, -1, 1, 1);
+    box = box.intersected(QRectF(0, 0, target.width, target.height));
+    PrintedText printed{{}, metrics.height()};
+    if (!box.isEmpty()) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(colour));
+        painter.drawText(baseline, string);
+        painter.end();
+        printed.changed = PixelRect{int(std::floor(box.left())), int(std::floor(box.top())),
+                                    int(std::ceil(box.right())), int(std::ceil(box.bottom()))};
+    }
+    return printed;
+}
+
+int QtTextRenderer::textWidth(const FontSpec& font, std::string_view text) const
+{
+    return QFontMetrics(resolved(font)).horizontalAdvance(qtText(text));
+}
+
+// As QLabel's size hint for plain text without margins: the text's bounding box, and for an
+// empty caption one average character.
+TextSize QtTextRenderer::captionSize(const FontSpec& font, std::string_view caption) const
+{
+    const QFontMetrics metrics(resolved(font));
+    if (caption.empty())
+        return {metrics.averageCharWidth(), metrics.height()};
+    const QRect box =
+        metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, qtText(caption));
+    return {box.width(), box.height()};
+}
+
+double QtTextRenderer::lineHeight(const FontSpec& font) const
+{
+    return QFontMetricsF(resolved(font)).height();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "canvas/pixel_canvas.h"
+#include "canvas/text_renderer.h"
+
+#include <QFont>
+#include <QImage>
+
+// The Qt font for a core font description: the first of its faces that is installed, named
+// exactly so that Qt never searches for a substitute, or the last one where none is.
+QFont toQFont(const FontSpec& font);
+
+// A canvas's buffer seen as an image, without a copy; valid as long as the canvas lives and
+// keeps its buffer.
+QImage canvasImage(const PixelCanvas& canvas);
+
+// Text through QPainter, straight into the canvas's buffer, and Qt's font metrics.
+class QtTextRenderer : public TextRenderer {
+public:
+    PrintedText draw(const Bitmap& target, double x, double y, std::string_view text,
+                     const FontSpec& font, Rgb colour) const override;
+    int textWidth(const FontSpec& font, std::string_view text) const override;
+    TextSize captionSize(const FontSpec& font, std::string_view caption) const override;
+    double lineHeight(const FontSpec& font) const override;
+
+private:
+    // The last font resolved: the table prints all its numbers in one font.
+    const QFont& resolved(const FontSpec& font) const;
+
+    mutable FontSpec lastSpec_;
+    mutable QFont lastFont_;
+    mutable bool hasLast_ = false;
+};

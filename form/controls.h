@@ -1,0 +1,172 @@
+#pragma once
+
+#include "canvas/rgb.h"
+#include "canvas/text_renderer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The form's controls as the handlers use them: plain objects with the properties the handlers
+// read and set. Each reports a change of a property to one listener, the front end that shows
+// it. Setting an option's or a check box's Value from code runs its Click at once, nested inside
+// the caller, exactly when the selection or the value changes.
+
+enum class ControlKind { CommandButton, OptionButton, CheckBox, Label, PictureBox };
+
+enum class Property { Caption, Enabled, FontBold, Value, Geometry };
+
+// A control's place and size in pixels of its container's client area.
+struct ControlBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ControlBox&) const = default;
+};
+
+class PictureBox;
+
+class Control {
+public:
+    Control(ControlKind kind, std::string name, int index, ControlBox box, std::string caption,
+            FontSpec font);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind kind() const { return kind_; }
+    // The name the design gives it, and its index in its control array (-1 for none).
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }
+    // The picture box it lies on, nullptr for the form itself.
+    PictureBox* container() const { return container_; }
+    void setContainer(PictureBox* box) { container_ = box; }
+
+    const ControlBox& box() const { return box_; }
+    const std::string& Caption() const { return caption_; }
+    const FontSpec& font() const { return font_; }
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool FontBold() const { return font_.bold; }
+    void setFontBold(bool bold);
+
+    // The one listener of this control's changes, or none.
+    void setListener(std::function<void(Property)> listener) { listener_ = std::move(listener); }
+
+protected:
+    void notify(Property property) const
+    {
+        if (listener_)
+            listener_(property);
+    }
+    void setCaptionText(std::string caption) { caption_ = std::move(caption); }
+    void setBox(ControlBox box) { box_ = box; }
+
+private:
+    ControlKind kind_;
+    std::string name_;
+    int index_;
+    PictureBox* container_ = nullptr;
+    ControlBox box_;
+    std::string caption_;
+    FontSpec font_;
+    bool enabled_ = true;
+    std::function<void(Property)> listener_;
+};
+
+// A control whose Click runs a handler of the form.
+class Clickable : public Control {
+public:
+    using Control::Control;
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+
+protected:
+    void runClick() const
+    {
+        if (click_)
+            click_();
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+class CommandButton : public Clickable {
+public:
+    CommandButton(std::string name, int index, ControlBox box, std::string caption, FontSpec font);
+    // A user's click: runs Click unless the button is disabled.
+    void click() const;
+};
+
+class OptionGroup;
+
+// Every option button placed directly on the form belongs to one exclusive group.
+class OptionButton : public Clickable {
+public:
+    OptionButton(OptionGroup& group, std::string name, int index, ControlBox box,
+                 std::string caption, FontSpec font);
+
+    bool Value() const { return value_; }
+    // true selects the button, enabled or not, clears the group's other members and runs Click;
+    // on the selected button nothing happens. The selected button cannot be cleared from code:
+    // false does nothing.
+    void setValue(bool selected);
+    // A user's click: selects the button unless it is disabled.
+    void click();
+
+private:
+    friend class OptionGroup;
+    OptionGroup& group_;
+    bool value_ = false;
+};
+
+class OptionGroup {
+public:
+    void add(OptionButton* member) { members_.push_back(member); }
+    void select(OptionButton* chosen);
+
+private:
+    std::vector<OptionButton*> members_;
+};
+
+class CheckBox : public Clickable {
+public:
+    CheckBox(std::string name, int index, ControlBox box, std::string caption, FontSpec font);
+
+    int Value() const { return value_ ? 1 : 0; }
+    // Runs Click when the value changes (any non-zero value ticks the box).
+    void setValue(int value);
+    // A user's click: toggles the box, which runs Click, unless it is disabled.
+    void click();
+
+private:
+    bool value_ = false;
+};
+
+struct LabelStyle {
+    Rgb text;
+    Rgb background;
+    FontSpec font;
+    // The box follows the caption: its size is the caption's measured size.
+    bool autoSize;
+};
+
+class Label : public Control {
+public:
+    Label(const TextRenderer& measure, std::string name, int index, ControlBox box,
+          std::string caption, const LabelStyle& style);
+
+    void setCaption(std::string caption);
+    Rgb ForeColor() const { return foreColor_; }
+    Rgb BackColor() const { return backColor_; }
+
+private:
+    void fitBox();
+
+    const TextRenderer& measure_;
+    Rgb foreColor_;
+    Rgb backColor_;
+    bool autoSize_;
+};

@@ -1,0 +1,18 @@
+#include "form/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+FontSpec uiFont(double points, bool bold)
+{
+    return FontSpec{
+        {"ＭＳ Ｐゴシック", "IPAPGothic"}, int(std::lround(points * 96.0 / 72.0)), bold};
+}
+
+FontSpec narrowedToFit(FontSpec font, std::string_view text, int width, const TextRenderer& measure)
+{
+    const int natural = measure.textWidth(font, text);
+    if (natural > width)
+        font.stretch = std::max(50, width * 100 / natural);
+    return font;
+}

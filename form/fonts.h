@@ -1,0 +1,16 @@
+#pragma once
+
+#include "canvas/text_renderer.h"
+
+#include <string_view>
+
+// The form's face: "ＭＳ Ｐゴシック" where it is installed, otherwise IPAPGothic. Point sizes
+// become pixel sizes at 96 dpi (12 pt = 16 px), so the fixed layout looks the same on every
+// screen.
+FontSpec uiFont(double points, bool bold = false);
+
+// The font narrowed, if need be, so that `text` fits into `width` pixels. IPAPGothic's digits
+// are wider than those of the face the layout was drawn for, and the angle sum must end where
+// the degree sign begins.
+FontSpec narrowedToFit(FontSpec font, std::string_view text, int width,
+                       const TextRenderer& measure);

@@ -1,0 +1,58 @@
+#include "form/picture_box.h"
+
+#include <algorithm>
+#include <utility>
+
+PictureBox::PictureBox(std::string name, ControlBox box, Rgb backColor)
+    : Control(ControlKind::PictureBox, std::move(name), -1, box, {}, {}),
+      canvas_(box.width, box.height, backColor)
+{
+    canvas_.setChangeListener([this](const PixelRect& r) { changed(r); });
+    const MouseHandler none = [](int, int, float, float) {};
+    onMouse(none, none, none);
+}
+
+LineObject* PictureBox::addLine(Rgb colour, int width, int layer)
+{
+    auto line = std::make_unique<LineObject>(this, colour, width, layer);
+    auto after = std::find_if(lines_.begin(), lines_.end(),
+                              [layer](const auto& other) { return other->layer() > layer; });
+    return lines_.insert(after, std::move(line))->get();
+}
+
+ShapeObject* PictureBox::addShape(Rgb colour, RectF box)
+{
+    shapes_.push_back(std::make_unique<ShapeObject>(this, colour, box));
+    return shapes_.back().get();
+}
+
+void PictureBox::repaintArea(const RectF& area)
+{
+    const RectF clipped = area.intersected(RectF{0, 0, double(width()), double(height())});
+    if (!clipped.isEmpty())
+        changed(clipped.aligned());
+}
+
+void PictureBox::setAreaListener(std::function<void(const PixelRect&)> listener)
+{
+    areaListener_ = std::move(listener);
+}
+
+PixelRect PictureBox::takeDirty()
+{
+    return std::exchange(dirty_, PixelRect{});
+}
+
+void PictureBox::onMouse(MouseHandler down, MouseHandler move, MouseHandler up)
+{
+    down_ = std::move(down);
+    move_ = std::move(move);
+    up_ = std::move(up);
+}
+
+void PictureBox::changed(const PixelRect& area)
+{
+    dirty_ = dirty_.united(area);
+    if (areaListener_)
+        areaListener_(area);
+}

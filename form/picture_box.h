@@ -1,0 +1,55 @@
+#pragma once
+
+#include "canvas/pixel_canvas.h"
+#include "form/controls.h"
+#include "form/line_object.h"
+#include "form/shape_object.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A picture box: a persistent pixel bitmap with line objects and circle shapes above it.
+// Every change to the bitmap or to an object is reported to the area listener at once, and
+// gathered until the front end takes it: the pixels the front end must show again.
+// The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
+// held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping
+// a drag on the box where it was pressed is the front end's part.
+class PictureBox : public Control {
+public:
+    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+    PictureBox(std::string name, ControlBox box, Rgb backColor);
+
+    int width() const { return box().width; }
+    int height() const { return box().height; }
+    PixelCanvas& canvas() { return canvas_; }
+    const PixelCanvas& canvas() const { return canvas_; }
+
+    // Lines are drawn by layer, lowest first, and in creation order within a layer.
+    LineObject* addLine(Rgb colour, int width, int layer);
+    ShapeObject* addShape(Rgb colour, RectF box);
+    const std::vector<std::unique_ptr<LineObject>>& lines() const { return lines_; }
+    const std::vector<std::unique_ptr<ShapeObject>>& shapes() const { return shapes_; }
+
+    // Marks the pixels of `area` (in box pixels) to be shown again.
+    void repaintArea(const RectF& area);
+    void setAreaListener(std::function<void(const PixelRect&)> listener);
+    // The part of the box changed since the last call (empty when nothing changed).
+    PixelRect takeDirty();
+
+    void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
+    void MouseDown(int button, int shift, float x, float y) const { down_(button, shift, x, y); }
+    void MouseMove(int button, int shift, float x, float y) const { move_(button, shift, x, y); }
+    void MouseUp(int button, int shift, float x, float y) const { up_(button, shift, x, y); }
+
+private:
+    void changed(const PixelRect& area);
+
+    PixelCanvas canvas_;
+    std::vector<std::unique_ptr<LineObject>> lines_;
+    std::vector<std::unique_ptr<ShapeObject>> shapes_;
+    PixelRect dirty_;
+    std::function<void(const PixelRect&)> areaListener_;
+    MouseHandler down_, move_, up_;
+};
