@@ -1,5 +1,6 @@
 #include "bench/first_frame.h"
-#include "window/form1.h"
+#include "desktop/form1_window.h"
+#include "desktop/qt_text_renderer.h"
 
 #include <QApplication>
 
@@ -9,7 +10,9 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
     QApplication app(argc, argv);
-    Form1 window;
+    const QtTextRenderer text;
+    Form1 form(text);
+    Form1Window window(form);
     quitAfterFirstFrame(window);
     window.show();
     return app.exec();

@@ -1,4 +1,5 @@
-#include "window/form1.h"
+#include "desktop/form1_window.h"
+#include "desktop/qt_text_renderer.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -11,13 +12,13 @@
 #include <string>
 #include <vector>
 
-// Every user action, timed through the real window's handlers. The window is shown (on the
-// offscreen platform) because update() on a hidden widget returns at once: only a shown window
-// does the repaint bookkeeping of a user's window. Each action has two benchmarks: the handler
-// alone, with the update() calls it makes, and "...Painted", the handler and then the paint of
-// what it left dirty, as the event loop does before the next frame. Either way every iteration
-// starts from a fully painted window; the set-up steps and the paints that are not measured run
-// outside the manual timing.
+// Every user action, timed through the form's handlers with the desktop's window showing the
+// form. The window is shown (on the offscreen platform) because update() on a hidden widget
+// returns at once: only a shown window does the repaint bookkeeping of a user's window. Each action
+// has two benchmarks: the handler alone, with the update() calls it makes, and "...Painted", the
+// handler and then the paint of what it left dirty, as the event loop does before the next frame.
+// Either way every iteration starts from a fully painted window; the set-up steps and the paints
+// that are not measured run outside the manual timing.
 
 namespace {
 
@@ -33,10 +34,12 @@ void paintPending()
 }
 
 struct ShownForm {
-    Form1 form;
+    QtTextRenderer text;
+    Form1 form{text};
+    Form1Window window{form};
     ShownForm()
     {
-        form.show();
+        window.show();
         paintPending();
     }
 };

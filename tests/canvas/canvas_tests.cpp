@@ -1,5 +1,7 @@
 #include "canvas/pixel_canvas.h"
 
+#include "desktop/qt_text_renderer.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -855,10 +857,11 @@ TEST(Canvas, FirstDrawingMakesTheBufferFromBackColor)
     }
 }
 
+// The desktop shows the bitmap through an image on the buffer itself.
 TEST(Canvas, ImageIsTheBufferItself)
 {
     PixelCanvas canvas(30, 20, kWhite);
-    const QImage image = canvas.image();
+    const QImage image = canvasImage(canvas);
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.size(), QSize(30, 20));
     EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(canvas.bits()));
@@ -885,9 +888,8 @@ protected:
 
     Print()
     {
-        font_.setFamily("DejaVu Sans");
-        font_.setPixelSize(24);
-        canvas_.setFont(font_);
+        canvas_.setFont(FontSpec{{"DejaVu Sans"}, 24});
+        canvas_.setTextRenderer(&text_);
         canvas_.CurrentX = kX;
         canvas_.CurrentY = kY;
     }
@@ -905,7 +907,8 @@ protected:
         return image;
     }
 
-    QFont font_;
+    const QtTextRenderer text_;
+    const QFont font_ = toQFont(FontSpec{{"DejaVu Sans"}, 24});
     PixelCanvas canvas_{200, 60, kYellow};
 };
 
@@ -920,7 +923,7 @@ TEST_F(Print, DrawsTheNumberWithASignPlace)
         canvas_.CurrentY = kY;
         canvas_.setForeColor(kBlue);
         canvas_.Print(value);
-        EXPECT_TRUE(canvas_.image() == drawnText(QString::fromLatin1(text), kBlue));
+        EXPECT_TRUE(canvasImage(canvas_) == drawnText(QString::fromLatin1(text), kBlue));
     }
 }
 
@@ -930,7 +933,7 @@ TEST_F(Print, DarkPixelsOnlyInsideTheTextBox)
     Recorder recorder(canvas_);
     canvas_.Print(1260);
 
-    const QImage image = canvas_.image();
+    const QImage image = canvasImage(canvas_);
     const QFontMetricsF metrics(font_, &image);
     const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
     const double right = kX + metrics.horizontalAdvance(" 1260");

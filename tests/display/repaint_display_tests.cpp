@@ -1,4 +1,5 @@
-#include "window/form1.h"
+#include "desktop/form1_window.h"
+#include "desktop/qt_text_renderer.h"
 
 #include "canvas/rgb.h"
 
@@ -31,9 +32,12 @@ void paintPending()
 }
 
 // The window's client area as the X server has it.
-QImage onScreen(Form1& form)
+QImage onScreen(QWidget& window)
 {
-    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The window pixels a screen pixel may show: the one under its centre, or the two on either side
@@ -50,10 +54,11 @@ std::vector<int> sourcesOf(int screen)
 
 // Screen pixels over `area` (box pixels of gamen) that show none of their source pixels'
 // colours, described for a failure message; empty when there are none.
-std::string stalePixels(const QImage& shot, const PictureBox& box, QRect area)
+std::string stalePixels(const QImage& shot, PictureBoxView& view, QRect area)
 {
-    const QRect window = area.translated(box.pos());
-    const PixelCanvas& canvas = box.canvas();
+    const QRect window = area.translated(view.pos());
+    const PixelCanvas& canvas = view.box().canvas();
+    const QWidget& box = view;
     std::ostringstream out;
     int count = 0;
     for (int y = int(std::ceil(window.top() * kScale));
@@ -77,13 +82,15 @@ class FractionalScaleRepaint : public testing::Test {
 protected:
     void SetUp() override
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         paintPending();
-        ASSERT_DOUBLE_EQ(form.devicePixelRatioF(), kScale) << "QT_SCALE_FACTOR is not 1.25";
+        ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), kScale) << "QT_SCALE_FACTOR is not 1.25";
     }
 
-    Form1 form;
+    QtTextRenderer text;
+    Form1 form{text};
+    Form1Window window{form};
 };
 
 } // namespace
@@ -102,7 +109,7 @@ TEST_F(FractionalScaleRepaint, AChangeEndingInsideAScreenPixelRepaintsThatPixel)
     PixelCanvas& canvas = form.gamen->canvas();
     canvas.setDrawWidth(1);
     canvas.Line(89, 400, 89, 420, QBColor(12));
-    form.gamen->update();
+    window.view(form.gamen)->update();
     paintPending();
 
     canvas.setDrawWidth(3);
@@ -112,7 +119,8 @@ TEST_F(FractionalScaleRepaint, AChangeEndingInsideAScreenPixelRepaintsThatPixel)
     ASSERT_EQ(canvas.pixel(90, 410), QBColor(15)) << "the stroke reaches column 90";
     paintPending();
 
-    const std::string stale = stalePixels(onScreen(form), *form.gamen, {80, 395, 20, 30});
+    const std::string stale =
+        stalePixels(onScreen(window), *window.view(form.gamen), {80, 395, 20, 30});
     EXPECT_TRUE(stale.empty()) << stale;
 }
 
@@ -132,6 +140,7 @@ TEST_F(FractionalScaleRepaint, ShortStrokesEachRepaintedOnItsOwnLeaveNoStalePixe
         paintPending();
     }
 
-    const std::string stale = stalePixels(onScreen(form), *form.gamen, {12, 24, 176, 436});
+    const std::string stale =
+        stalePixels(onScreen(window), *window.view(form.gamen), {12, 24, 176, 436});
     EXPECT_TRUE(stale.empty()) << stale;
 }

@@ -1,12 +1,5 @@
 #include "tests/random_events/event_generator.h"
 
-#include "tests/window/pointer_support.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTest>
-
 #include <algorithm>
 #include <sstream>
 
@@ -14,34 +7,36 @@ namespace {
 
 constexpr double kFar = 1e6;
 
-const char* buttonName(Qt::MouseButton button)
+constexpr int kButtons[] = {LeftButton, RightButton, MiddleButton};
+
+const char* buttonName(int button)
 {
     switch (button) {
-    case Qt::LeftButton:
+    case LeftButton:
         return "left";
-    case Qt::RightButton:
+    case RightButton:
         return "right";
-    case Qt::MiddleButton:
+    case MiddleButton:
         return "middle";
     default:
         return "none";
     }
 }
 
-std::string buttonsName(Qt::MouseButtons buttons)
+std::string buttonsName(int buttons)
 {
     std::string names;
-    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    for (const int b : kButtons) {
         if (buttons & b)
             names += std::string(names.empty() ? "" : "+") + buttonName(b);
     }
     return names;
 }
 
-std::vector<Qt::MouseButton> buttonsIn(Qt::MouseButtons buttons, bool held)
+std::vector<int> buttonsIn(int buttons, bool held)
 {
-    std::vector<Qt::MouseButton> list;
-    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    std::vector<int> list;
+    for (const int b : kButtons) {
         if (bool(buttons & b) == held)
             list.push_back(b);
     }
@@ -72,9 +67,10 @@ EventGenerator::EventGenerator(Form1& form, std::uint64_t seed)
     // the side-count buttons and 初期画面, which reset everything. A favoured group gets the
     // clicks that lead into its deep states (seven lines, twelve columns) more often than those
     // that lead out.
-    auto add = [this](std::string name, QAbstractButton* widget, ControlGroup group, int weight,
+    auto add = [this](std::string name, auto* control, ControlGroup group, int weight,
                       int focusWeight) {
-        controls_.push_back({std::move(name), widget, group, weight, focusWeight});
+        controls_.push_back({std::move(name), control, [control] { control->click(); }, group,
+                             weight, focusWeight});
     };
     auto indexed = [](const char* name, int i) {
         return std::string(name) + "(" + std::to_string(i) + ")";
@@ -109,7 +105,7 @@ void EventGenerator::startPhase()
     focus_ = focuses[std::size_t(random_.weighted({2, 3, 3, 2, 2, 1}))];
     phaseLeft_ = random_.between(100, 1500);
     clickWeights_.clear();
-    for (const Control& c : controls_)
+    for (const ClickTarget& c : controls_)
         clickWeights_.push_back(c.group == focus_ ? c.focusWeight : c.weight);
 }
 
@@ -152,8 +148,7 @@ Event EventGenerator::press()
         // The second press of a double click, where the first one was released.
         return mouse(EventKind::DoubleClick, box, releasedButton_, last);
     }
-    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-    const Qt::MouseButton button = buttons[random_.weighted({60, 25, 15})];
+    const int button = kButtons[random_.weighted({60, 25, 15})];
     return mouse(EventKind::Press, box, button, insidePoint(box));
 }
 
@@ -161,22 +156,22 @@ Event EventGenerator::press()
 Event EventGenerator::hover()
 {
     PictureBox* box = chooseBox();
-    return mouse(EventKind::Move, box, Qt::NoButton, insidePoint(box));
+    return mouse(EventKind::Move, box, NoButton, insidePoint(box));
 }
 
 // While a button is held, everything goes to the box that holds the pointer.
 Event EventGenerator::held()
 {
-    const std::vector<Qt::MouseButton> free = buttonsIn(held_, false);
+    const std::vector<int> free = buttonsIn(held_, false);
     const int choice = random_.weighted({74, 16, free.empty() ? 0 : 10});
     if (choice == 0)
-        return mouse(EventKind::Move, grab_, Qt::NoButton, anyPoint(grab_));
+        return mouse(EventKind::Move, grab_, NoButton, anyPoint(grab_));
     if (choice == 1) {
-        const std::vector<Qt::MouseButton> down = buttonsIn(held_, true);
-        const Qt::MouseButton button = down[std::size_t(random_.below(int(down.size())))];
+        const std::vector<int> down = buttonsIn(held_, true);
+        const int button = down[std::size_t(random_.below(int(down.size())))];
         return mouse(EventKind::Release, grab_, button, anyPoint(grab_));
     }
-    const Qt::MouseButton button = free[std::size_t(random_.below(int(free.size())))];
+    const int button = free[std::size_t(random_.below(int(free.size())))];
     return mouse(EventKind::Press, grab_, button, anyPoint(grab_));
 }
 
@@ -184,38 +179,37 @@ std::vector<Event> EventGenerator::releaseAll()
 {
     std::vector<Event> releases;
     while (grab_) {
-        const std::vector<Qt::MouseButton> down = buttonsIn(held_, true);
-        const Qt::MouseButton button = down[std::size_t(random_.below(int(down.size())))];
+        const std::vector<int> down = buttonsIn(held_, true);
+        const int button = down[std::size_t(random_.below(int(down.size())))];
         releases.push_back(mouse(EventKind::Release, grab_, button, anyPoint(grab_)));
     }
     return releases;
 }
 
 // Fills in the event and moves the model of the pointer on: held buttons, grab, last point.
-Event EventGenerator::mouse(EventKind kind, PictureBox* box, Qt::MouseButton button, QPointF at)
+Event EventGenerator::mouse(EventKind kind, PictureBox* box, int button, QPointF at)
 {
     if (kind == EventKind::Press || kind == EventKind::DoubleClick) {
         held_ |= button;
         grab_ = box;
         releasedBox_ = nullptr;
     } else if (kind == EventKind::Release) {
-        held_ &= ~Qt::MouseButtons(button);
-        if (held_ == Qt::NoButton) {
+        held_ &= ~button;
+        if (held_ == NoButton) {
             grab_ = nullptr;
             releasedBox_ = box;
             releasedButton_ = button;
         }
     }
-    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
-                                                      Qt::ControlModifier, Qt::AltModifier,
-                                                      Qt::ShiftModifier | Qt::ControlModifier};
+    // None, shift, ctrl, alt, shift and ctrl.
+    static const int modifiers[] = {0, 1, 2, 4, 1 | 2};
     Event event;
     event.kind = kind;
     event.box = box;
     event.button = button;
     event.buttons = held_;
     event.at = at;
-    event.modifiers = modifiers[random_.weighted({88, 4, 4, 2, 2})];
+    event.shift = modifiers[random_.weighted({88, 4, 4, 2, 2})];
     lastPoint(box) = at;
     return event;
 }
@@ -298,20 +292,23 @@ QPointF EventGenerator::anyPoint(PictureBox* box)
 
 void EventGenerator::send(const Event& event) const
 {
-    if (event.kind == EventKind::Click) {
-        QAbstractButton* widget = controls_[std::size_t(event.control)].widget;
-        if (qobject_cast<QPushButton*>(widget))
-            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        else
-            clickControl(widget); // on the indicator, where a user clicks an option or a box
-        return;
+    const float x = float(event.at.x());
+    const float y = float(event.at.y());
+    switch (event.kind) {
+    case EventKind::Click:
+        controls_[std::size_t(event.control)].click();
+        break;
+    case EventKind::Press:
+    case EventKind::DoubleClick:
+        event.box->MouseDown(event.button, event.shift, x, y);
+        break;
+    case EventKind::Move:
+        event.box->MouseMove(event.buttons, event.shift, x, y);
+        break;
+    case EventKind::Release:
+        event.box->MouseUp(event.button, event.shift, x, y);
+        break;
     }
-    static const QEvent::Type types[] = {QEvent::None, QEvent::MouseButtonPress,
-                                         QEvent::MouseButtonDblClick, QEvent::MouseMove,
-                                         QEvent::MouseButtonRelease};
-    QMouseEvent mouseEvent(types[int(event.kind)], event.at, event.box->mapToGlobal(event.at),
-                           event.button, event.buttons, event.modifiers);
-    QApplication::sendEvent(event.box, &mouseEvent);
 }
 
 std::string EventGenerator::describe(const Event& event) const
@@ -338,12 +335,11 @@ std::string EventGenerator::describe(const Event& event) const
         at();
         break;
     }
-    if (event.buttons != Qt::NoButton)
+    if (event.buttons != NoButton)
         out << ", holding " << buttonsName(event.buttons);
     for (const auto& [modifier, name] :
-         {std::pair{Qt::ShiftModifier, "shift"}, std::pair{Qt::ControlModifier, "ctrl"},
-          std::pair{Qt::AltModifier, "alt"}}) {
-        if (event.modifiers & modifier)
+         {std::pair{1, "shift"}, std::pair{2, "ctrl"}, std::pair{4, "alt"}}) {
+        if (event.shift & modifier)
             out << " +" << name;
     }
     return out.str();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "window/form1.h"
+#include "form/form1.h"
 
-#include <QAbstractButton>
 #include <QPointF>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,10 @@ private:
 // the resets that the side-count buttons and 初期画面 cause.
 enum class ControlGroup { Figures, Pen, Lines, Table, Grid, None };
 
-struct Control {
+struct ClickTarget {
     std::string name;
-    QAbstractButton* widget;
+    const Control* control;
+    std::function<void()> click; // a user's click on it
     ControlGroup group;
     int weight;      // how often it is clicked, relative to the other controls
     int focusWeight; // the same while its group is favoured
@@ -48,19 +49,23 @@ struct Control {
 
 enum class EventKind { Click, Press, DoubleClick, Move, Release };
 
-// One user action as Qt delivers it. Clicks go to a control (enabled or not); mouse events go
-// to a picture box with the position in its pixels, which during a drag may lie anywhere.
+// Mouse buttons as the picture boxes' entry points number them; a set of them is their sum.
+enum Button { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// One user action as a front end passes it to the form. Clicks go to a control (enabled or
+// not); mouse events go to a picture box with the position in its pixels, which during a drag
+// may lie anywhere. A double click's second press reaches the box as a press.
 struct Event {
     EventKind kind = EventKind::Move;
     int control = -1;          // Click: index into EventGenerator::controls()
     PictureBox* box = nullptr; // the mouse events
-    Qt::MouseButton button = Qt::NoButton;
-    Qt::MouseButtons buttons; // held after the event, as QMouseEvent::buttons() reports it
+    int button = NoButton;
+    int buttons = NoButton; // held after the event, as a move reports them
     QPointF at;
-    Qt::KeyboardModifiers modifiers;
+    int shift = 0; // 1 shift, 2 ctrl, 4 alt
 };
 
-// Random user actions on one window, following Qt's rules for the pointer: a press inside a
+// Random user actions on one form, following Qt's rules for the pointer: a press inside a
 // picture box grabs the pointer for that box, which then receives every press, move and
 // release, wherever the pointer is, until the last button is up; without a held button, moves
 // reach only the box under the pointer, and controls can be clicked. Command2 (終了) is never
@@ -74,10 +79,10 @@ public:
     std::vector<Event> releaseAll();
     void send(const Event& event) const;
 
-    const std::vector<Control>& controls() const { return controls_; }
+    const std::vector<ClickTarget>& controls() const { return controls_; }
     // The box holding the pointer, nullptr while no button is held.
     PictureBox* grab() const { return grab_; }
-    Qt::MouseButtons held() const { return held_; }
+    int held() const { return held_; }
     std::string describe(const Event& event) const;
 
 private:
@@ -85,26 +90,25 @@ private:
     Event press();
     Event hover();
     Event held();
-    Event mouse(EventKind kind, PictureBox* box, Qt::MouseButton button, QPointF at);
+    Event mouse(EventKind kind, PictureBox* box, int button, QPointF at);
     void startPhase();
     PictureBox* chooseBox();
-    Qt::MouseButton chooseFreeButton();
     QPointF insidePoint(PictureBox* box);
     QPointF anyPoint(PictureBox* box);
     QPointF& lastPoint(PictureBox* box) { return box == form_.gamen ? lastGamen_ : lastHyo_; }
 
     Form1& form_;
     RandomSource random_;
-    std::vector<Control> controls_;
+    std::vector<ClickTarget> controls_;
     ControlGroup focus_ = ControlGroup::None;
     int phaseLeft_ = 0;
     std::vector<int> clickWeights_;
     PictureBox* grab_ = nullptr;
-    Qt::MouseButtons held_;
+    int held_ = NoButton;
     QPointF lastGamen_;
     QPointF lastHyo_;
     // The box and button of the last release with nothing held afterwards: the next press of
     // the same button there may be the second click of a double click.
     PictureBox* releasedBox_ = nullptr;
-    Qt::MouseButton releasedButton_ = Qt::NoButton;
+    int releasedButton_ = NoButton;
 };

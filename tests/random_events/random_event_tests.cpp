@@ -1,10 +1,10 @@
+#include "tests/form/form_test_support.h"
 #include "tests/random_events/event_generator.h"
 #include "tests/random_events/window_invariants.h"
-#include "tests/window/window_test_support.h"
+
+#include "desktop/form1_window.h"
 
 #include "canvas/rgb.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,23 +31,6 @@ std::uint64_t seedValue()
     const char* text = std::getenv("RANDOM_EVENTS_SEED");
     return text && *text ? std::strtoull(text, nullptr, 0) : kDefaultSeed;
 }
-
-// QTest warns about every click on a disabled control, which Qt does not deliver to it; those
-// clicks are meant, so their warning is dropped and every other message passes on.
-class QuietRefusedClicks {
-public:
-    QuietRefusedClicks() { previous_ = qInstallMessageHandler(&QuietRefusedClicks::handle); }
-    ~QuietRefusedClicks() { qInstallMessageHandler(previous_); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg && message.contains(QLatin1String("not accepted by receiving")))
-            return;
-        previous_(type, context, message);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
 
 // The last events sent, for the failure message.
 class EventLog {
@@ -147,7 +130,7 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
 {
     Painted painted;
     if (e.kind == EventKind::Click) {
-        const QAbstractButton* c = events.controls()[std::size_t(e.control)].widget;
+        const Control* c = events.controls()[std::size_t(e.control)].control;
         painted.redrawsGamen = c == form.Command1 || c == form.Command6(0) ||
                                c == form.Command6(1) || c == form.Command7(0) ||
                                c == form.Command7(1);
@@ -155,8 +138,8 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
             painted.hyo = whole(form.hyo->canvas());
         return painted;
     }
-    const bool rightPress = (e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
-                            e.button == Qt::RightButton;
+    const bool rightPress =
+        (e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) && e.button == RightButton;
     const bool stroke =
         e.kind == EventKind::Move && form.tool.penDown == 1 && form.tool.memoMode == 1;
     if (e.box == form.gamen) {
@@ -186,11 +169,9 @@ public:
         auto found = pictures_.find({n, m});
         if (found == pictures_.end()) {
             while (window_.figure.outerCount != n)
-                QTest::mouseClick(window_.Command6(window_.figure.outerCount < n ? 0 : 1),
-                                  Qt::LeftButton);
+                window_.Command6(window_.figure.outerCount < n ? 0 : 1)->click();
             while (window_.figure.innerCount != m)
-                QTest::mouseClick(window_.Command7(window_.figure.innerCount < m ? 0 : 1),
-                                  Qt::LeftButton);
+                window_.Command7(window_.figure.innerCount < m ? 0 : 1)->click();
             const PixelCanvas& picture = window_.gamen->canvas();
             if (std::string bad = nonPalettePixel(picture, whole(picture)); !bad.empty())
                 return "the figures' own picture has " + bad;
@@ -213,7 +194,7 @@ public:
     }
 
 private:
-    Form1 window_;
+    Form1 window_{testText()};
     std::map<std::pair<int, int>, std::vector<Rgb>> pictures_;
 };
 
@@ -262,7 +243,7 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
     if (e.kind == EventKind::Move && t.penDown == 1 && t.memoMode == 1)
         (e.box == form.gamen ? reached.strokeOnGamen : reached.strokeOnHyo) = true;
     if ((e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
-        e.button == Qt::RightButton) {
+        e.button == RightButton) {
         reached.rightPressDuringLineDrag |= t.lineDragging == 1 && e.box == form.gamen;
         reached.rightPressDuringStroke |= t.penDown == 1;
     }
@@ -273,8 +254,9 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
 // fresh window and an empty table. Returns false when a rule broke (and the sequence stopped).
 bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
 {
-    const QuietRefusedClicks quiet;
-    Form1 form;
+    Form1 form(testText());
+    // A desktop window shows the form, so that now and then all of it can be painted.
+    Form1Window window(form);
     const PixelCanvas& gamen = form.gamen->canvas();
     const PixelCanvas& hyo = form.hyo->canvas();
     const QSize gamenSize(gamen.width(), gamen.height());
@@ -296,7 +278,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
             painted.hyo = whole(hyo);
         }
         if (index % 512 == 0)
-            form.grab();
+            window.grab();
         events.send(e);
 
         std::string broken = brokenRule(form, events.grab());
@@ -338,13 +320,13 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     Event initialScreen;
     initialScreen.kind = EventKind::Click;
     for (std::size_t i = 0; i < events.controls().size(); ++i) {
-        if (events.controls()[i].widget == form.Command1)
+        if (events.controls()[i].control == form.Command1)
             initialScreen.control = int(i);
     }
     if (!sendAndCheck(index, initialScreen))
         return false;
 
-    const Form1 fresh;
+    const Form1 fresh(testText());
     const PixelCanvas& freshGamen = fresh.gamen->canvas();
     long differing = 0;
     QPoint first;

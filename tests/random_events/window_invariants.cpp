@@ -1,9 +1,9 @@
 #include "tests/random_events/window_invariants.h"
 
 #include "canvas/rgb.h"
+#include "form/texts.h"
 #include "tools/line_slots.h"
 #include "tools/pen_options.h"
-#include "window/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -156,8 +156,7 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
 std::string lineSlotRule(const Form1& form)
 {
     const ToolState& t = form.tool;
-    if (t.lineDragging == 1 &&
-        form.Line4(t.lineSlot - 1)->BorderColor() != QColor::fromRgb(QBColor(t.lineColor)))
+    if (t.lineDragging == 1 && form.Line4(t.lineSlot - 1)->BorderColor() != QBColor(t.lineColor))
         return "the line being dragged is not in the colour chosen for it";
     for (int i = 0; i < form.Line4.count(); ++i) {
         const bool dragged = t.lineDragging == 1 && t.lineSlot == i + 1;
@@ -194,12 +193,12 @@ std::string figureRules(const Form1& form)
     const int m = form.figure.innerCount;
     if (n < 4 || n > 8 || m < 3 || m > 7)
         return "the counts are " + std::to_string(n) + " and " + std::to_string(m);
-    if (form.Label6->Caption() != QString::fromUtf8(texts::figureName(n)) ||
-        form.Label8->Caption() != QString::fromUtf8(texts::figureName(m)))
+    if (form.Label6->Caption() != texts::figureName(n) ||
+        form.Label8->Caption() != texts::figureName(m))
         return "a figure name does not follow its count";
-    if (form.Label10->Caption() != QString(" %1").arg((n + m) * 180))
-        return "the sum caption is \"" + form.Label10->Caption().toStdString() + "\" for " +
-               std::to_string(n) + " and " + std::to_string(m);
+    if (form.Label10->Caption() != " " + std::to_string((n + m) * 180))
+        return "the sum caption is \"" + form.Label10->Caption() + "\" for " + std::to_string(n) +
+               " and " + std::to_string(m);
     if (auto broken = edgeLineRule(form.Line1, n, form.figure.outerX, form.figure.outerY, "Line1");
         !broken.empty())
         return broken;

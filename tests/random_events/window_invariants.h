@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/form1.h"
+#include "form/form1.h"
 
 #include <string>
 

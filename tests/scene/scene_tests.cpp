@@ -4,6 +4,8 @@
 #include "model/figure_state.h"
 #include "model/preset_figures.h"
 
+#include "desktop/qt_text_renderer.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -252,7 +254,7 @@ public:
         for (const std::string& m : messages_)
             out << "\n  " << m;
         if (!wrong_.empty()) {
-            QImage diff = gamen_.image().convertToFormat(QImage::Format_RGB32).copy();
+            QImage diff = canvasImage(gamen_).convertToFormat(QImage::Format_RGB32).copy();
             for (int y = 0; y < diff.height(); ++y)
                 for (int x = 0; x < diff.width(); ++x) {
                     const QRgb c = diff.pixel(x, y);

@@ -1,6 +1,8 @@
 #include "table/result_record.h"
 #include "table/table_print.h"
 
+#include "desktop/qt_text_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,10 +37,10 @@ constexpr Rgb kWhite = 0xFFFFFFFF;
 // A canvas of the table's size with the table's font size.
 PixelCanvas blankTable()
 {
+    static const QtTextRenderer text;
     PixelCanvas canvas(1009, 161, kWhite);
-    QFont font;
-    font.setPixelSize(27);
-    canvas.setFont(font);
+    canvas.setFont(FontSpec{{}, 27});
+    canvas.setTextRenderer(&text);
     return canvas;
 }
 

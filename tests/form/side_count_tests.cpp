@@ -1,8 +1,6 @@
-#include "tests/window/window_test_support.h"
+#include "tests/form/form_test_support.h"
 
 #include "canvas/rgb.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@ void press(Form1& form, Press p)
                             : p == Press::OuterMinus ? form.Command6(1)
                             : p == Press::InnerPlus  ? form.Command7(0)
                                                      : form.Command7(1);
-    QTest::mouseClick(button, Qt::LeftButton);
+    (button)->click();
 }
 
 struct Shown {
@@ -72,22 +70,20 @@ TEST(SideCount, SequencesShowNamesAndSums)
           {"七角形", "六角形", " 2340"}}},
     };
     for (const Sequence& sequence : sequences) {
-        Form1 form;
+        Form1 form(testText());
         for (std::size_t i = 0; i < sequence.presses.size(); ++i) {
             press(form, sequence.presses[i]);
             const Shown& shown = sequence.after[i];
-            EXPECT_EQ(str(form.Label6->Caption()), shown.outerName)
-                << sequence.name << ", press " << i;
-            EXPECT_EQ(str(form.Label8->Caption()), shown.innerName)
-                << sequence.name << ", press " << i;
-            EXPECT_EQ(str(form.Label10->Caption()), shown.sum) << sequence.name << ", press " << i;
+            EXPECT_EQ(form.Label6->Caption(), shown.outerName) << sequence.name << ", press " << i;
+            EXPECT_EQ(form.Label8->Caption(), shown.innerName) << sequence.name << ", press " << i;
+            EXPECT_EQ(form.Label10->Caption(), shown.sum) << sequence.name << ", press " << i;
         }
     }
 }
 
 TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
 {
-    Form1 form;
+    Form1 form(testText());
     for (int n = 4; n <= 8; ++n) {
         for (int m = 3; m <= 7; ++m) {
             while (form.figure.outerCount != n)
@@ -127,7 +123,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
 
 TEST(SideCount, TheLastEdgeOfTheQuadrilateralEndsAtVertexZero)
 {
-    Form1 form;
+    Form1 form(testText());
     const LineObject* last = form.Line1(3);
     EXPECT_EQ(last->X1(), 550);
     EXPECT_EQ(last->Y1(), 50);
@@ -137,15 +133,15 @@ TEST(SideCount, TheLastEdgeOfTheQuadrilateralEndsAtVertexZero)
 
 TEST(SideCount, APressRedrawsGamenFromScratchAndLeavesTheTable)
 {
-    Form1 form;
+    Form1 form(testText());
     // A stroke on each box.
     form.gamen->canvas().Line(20, 440, 120, 440, QBColor(12));
     form.hyo->canvas().Line(200, 140, 300, 140, QBColor(12));
     form.tool.memoMode = 1;
-    QTest::mouseClick(form.Command6(1), Qt::LeftButton); // at the bound: same figure, redrawn
+    form.Command6(1)->click(); // at the bound: same figure, redrawn
     EXPECT_EQ(form.gamen->canvas().pixel(70, 440), QBColor(15)) << "the note on gamen is wiped";
     EXPECT_EQ(form.hyo->canvas().pixel(250, 140), QBColor(12)) << "the note on hyo stays";
     EXPECT_EQ(form.tool.memoMode, 0);
-    Form1 fresh;
+    Form1 fresh(testText());
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "tests/window/window_test_support.h"
-
-#include "canvas/rgb.h"
+#include "tests/form/form_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,8 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
-// Mouse input for the window tests. QTest remembers which buttons it pressed and sends every
-// QTest::mouseMove between a press and its release with them held, straight to the widget.
+// Mouse input for the window tests, through Qt. QTest remembers which buttons it pressed and sends
+// every QTest::mouseMove between a press and its release with them held, straight to the widget.
 // Without a held button QTest::mouseMove only moves the cursor, which reaches no hidden widget,
 // so hover() sends the plain move itself.
 
@@ -51,39 +49,4 @@ inline void clickControl(QAbstractButton* control)
                                                                  : QStyle::SE_RadioButtonClickRect,
                                                         &option, control);
     QTest::mouseClick(control, Qt::LeftButton, {}, area.center());
-}
-
-// The rows of column x, from top to bottom within [top, bottom], that have the colour.
-inline std::vector<int> rowsOfColour(const PixelCanvas& canvas, int x, int top, int bottom,
-                                     Rgb colour)
-{
-    std::vector<int> rows;
-    for (int y = top; y <= bottom; ++y) {
-        if (canvas.pixel(x, y) == colour)
-            rows.push_back(y);
-    }
-    return rows;
-}
-
-// A stroke's cross-section: `width` rows in one unbroken run that contains the pointer's row.
-inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerRow)
-{
-    if (int(rows.size()) != width)
-        return false;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i] != rows[i - 1] + 1)
-            return false;
-    }
-    return rows.front() <= pointerRow && pointerRow <= rows.back();
-}
-
-inline bool isWhite(Rgb pixel)
-{
-    return pixel == QBColor(15);
-}
-
-// Ink of black text: every channel well below the white background.
-inline bool isDark(Rgb pixel)
-{
-    return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
 }

@@ -1,4 +1,9 @@
-#include "tests/window/pointer_support.h"
+#include "tests/form/form_test_support.h"
+
+#include "desktop/form1_window.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QFontMetrics>
 
@@ -44,6 +49,7 @@ PixelCanvas printedTable(const Form1& form, const Columns& columns)
     const PixelCanvas& hyo = form.hyo->canvas();
     PixelCanvas expected(hyo.width(), hyo.height(), QBColor(15));
     expected.setFont(hyo.font());
+    expected.setTextRenderer(&testText());
     for (const PrintedNumber& n : numbersOf(columns)) {
         expected.CurrentX = float(n.at.x());
         expected.CurrentY = float(n.at.y());
@@ -92,34 +98,34 @@ void perform(Form1& form, Step step)
 {
     switch (step) {
     case Step::Record:
-        QTest::mouseClick(form.Command8, Qt::LeftButton);
+        form.Command8->click();
         break;
     case Step::TakeBack:
-        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        form.Command10->click();
         break;
     case Step::Clear:
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        form.Command9->click();
         break;
     case Step::RightPressOnHyo:
-        QTest::mouseClick(form.hyo, Qt::RightButton, {}, QPoint(800, 40));
+        clickAt(form.hyo, 2, QPoint(800, 40));
         break;
     case Step::LeftPressOnHyo:
-        QTest::mouseClick(form.hyo, Qt::LeftButton, {}, QPoint(170, 30));
+        clickAt(form.hyo, 1, QPoint(170, 30));
         break;
     case Step::NoteOnHyo:
         drag(form.hyo, {noteStart, QPoint(650, 90), noteEnd});
         break;
     case Step::OuterPlus:
-        QTest::mouseClick(form.Command6(0), Qt::LeftButton);
+        form.Command6(0)->click();
         break;
     case Step::InnerPlus:
-        QTest::mouseClick(form.Command7(0), Qt::LeftButton);
+        form.Command7(0)->click();
         break;
     case Step::PenOn:
-        QTest::mouseClick(form.Command3, Qt::LeftButton);
+        form.Command3->click();
         break;
     case Step::LineToolOn:
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        form.Command5->click();
         break;
     }
 }
@@ -212,7 +218,7 @@ TEST(ResultTable, SequencesOfRecordTakeBackAndClear)
           {LeftPressOnHyo, {quadTri}}}},
     };
     for (const Sequence& sequence : sequences) {
-        Form1 form;
+        Form1 form(testText());
         for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
             const Then& then = sequence.steps[i];
             perform(form, then.step);
@@ -232,20 +238,20 @@ TEST(ResultTable, SequencesOfRecordTakeBackAndClear)
 
 TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
 {
-    Form1 form;
+    Form1 form(testText());
     // Twelve different cases: the outer figure up to the octagon, the inner one up to the
     // heptagon, then the outer one down again.
     Columns recorded;
     for (int k = 0; k < 12; ++k) {
         const int n = form.figure.outerCount;
         const int m = form.figure.innerCount;
-        QTest::mouseClick(form.Command8, Qt::LeftButton);
+        form.Command8->click();
         recorded.push_back({n, m, (n + m) * 180});
         expectColumns(form, recorded, "record " + std::to_string(k));
         CommandButton* next = k < 4   ? form.Command6(0)
                               : k < 8 ? form.Command7(0)
                                       : form.Command6(1);
-        QTest::mouseClick(next, Qt::LeftButton);
+        (next)->click();
     }
     ASSERT_EQ(recorded.back().outer, 5) << "the case walk itself";
     ASSERT_FALSE(form.Command8->Enabled());
@@ -253,13 +259,13 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
     const PixelCanvas full = printedTable(form, recorded);
     EXPECT_TRUE(samePixels(form.hyo->canvas(), full)) << differences(form.hyo->canvas(), full);
 
-    QTest::mouseClick(form.Command8, Qt::LeftButton); // disabled: no thirteenth column
+    form.Command8->click(); // disabled: no thirteenth column
     expectColumns(form, recorded, "a click on the disabled 記録");
     EXPECT_EQ(form.records[12].outerSides, 0) << "slot 12 is never written";
     EXPECT_EQ(form.records[12].angleSum, 0);
     EXPECT_TRUE(samePixels(form.hyo->canvas(), full)) << differences(form.hyo->canvas(), full);
 
-    QTest::mouseClick(form.Command10, Qt::LeftButton);
+    form.Command10->click();
     recorded.pop_back();
     expectColumns(form, recorded, "take-back from twelve");
     const PixelCanvas eleven = printedTable(form, recorded);
@@ -271,13 +277,13 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
 // one reaches into the box of the next, so the sign blank is checked where no box overlaps.
 TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
 {
-    Form1 form;
+    Form1 form(testText());
     for (int k = 0; k < 12; ++k)
-        QTest::mouseClick(form.Command8, Qt::LeftButton);
+        form.Command8->click();
     ASSERT_EQ(form.recordCount, 12);
 
     const PixelCanvas& hyo = form.hyo->canvas();
-    const QFontMetrics metrics(hyo.font());
+    const QFontMetrics metrics(toQFont(hyo.font()));
     const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
     std::vector<QRect> boxes;
     for (const PrintedNumber& n : numbersOf(Columns(12, quadTri))) {
@@ -322,9 +328,10 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
 // the printed columns or the pen notes; only a take-back or a clear does.
 TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint)
 {
-    Form1 form;
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Form1 form(testText());
+    Form1Window window(form);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     perform(form, Step::Record);
     perform(form, Step::OuterPlus);
     perform(form, Step::Record);
@@ -333,21 +340,21 @@ TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint)
     const PixelCanvas before = form.hyo->canvas();
     ASSERT_EQ(before.pixel(650, 90), QBColor(12));
 
-    form.hide();
+    window.hide();
     QApplication::processEvents();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
     EXPECT_TRUE(samePixels(form.hyo->canvas(), before))
         << "after hide and show: " << differences(form.hyo->canvas(), before);
-    form.hyo->repaint();
-    form.repaint();
+    window.view(form.hyo)->repaint();
+    window.repaint();
     EXPECT_TRUE(samePixels(form.hyo->canvas(), before))
         << "after a repaint: " << differences(form.hyo->canvas(), before);
 
     // What a repaint puts on the screen: the two columns' counts and the note, pixel for pixel
     // the bitmap's (these areas hold no label, line or cursor).
-    const QImage shown = form.hyo->grab().toImage();
+    const QImage shown = window.view(form.hyo)->grab().toImage();
     for (const QRect area : {QRect(150, 10, 140, 40), QRect(590, 80, 120, 20)}) {
         int inked = 0;
         int wrong = 0;

@@ -1,4 +1,6 @@
-#include "tests/window/pointer_support.h"
+#include "tests/form/form_test_support.h"
+
+#include "desktop/form1_window.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,7 @@ void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
 
 void penOn(Form1& form)
 {
-    QTest::mouseClick(form.Command3, Qt::LeftButton);
+    form.Command3->click();
 }
 
 std::string selectedOption(const Form1& form)
@@ -66,43 +68,6 @@ std::string selectedOption(const Form1& form)
 }
 
 } // namespace
-
-// QTest sends a move between a press and its release with the button held; the box reports
-// the held buttons on a move and the button that changed on a press.
-TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer)
-{
-    Form1 form;
-    struct Report {
-        int button;
-        float x, y;
-    };
-    std::vector<Report> moves, presses;
-    QObject::connect(form.gamen, &PictureBox::MouseMove, [&](int b, int, float x, float y) {
-        moves.push_back({b, x, y});
-    });
-    QObject::connect(form.gamen, &PictureBox::MouseDown, [&](int b, int, float x, float y) {
-        presses.push_back({b, x, y});
-    });
-    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {50, 60});
-    QTest::mouseMove(form.gamen, {70, 80});
-    QTest::mousePress(form.gamen, Qt::RightButton, {}, {70, 80});
-    QTest::mouseMove(form.gamen, {75, 85});
-    QTest::mouseRelease(form.gamen, Qt::RightButton, {}, {75, 85});
-    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {75, 85});
-    hover(form.gamen, {90, 100});
-
-    ASSERT_EQ(presses.size(), 2u);
-    EXPECT_EQ(presses[0].button, 1);
-    EXPECT_EQ(presses[1].button, 2);
-    ASSERT_EQ(moves.size(), 3u);
-    EXPECT_EQ(moves[0].button, 1);
-    EXPECT_EQ(moves[0].x, 70);
-    EXPECT_EQ(moves[0].y, 80);
-    EXPECT_EQ(moves[1].button, 3) << "left and right held";
-    EXPECT_EQ(moves[2].button, 0);
-    EXPECT_EQ(moves[2].x, 90);
-    EXPECT_EQ(moves[2].y, 100);
-}
 
 TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
 {
@@ -123,9 +88,9 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
         {"thin purple on hyo", true, 9, kPurple, 3},
     };
     for (const auto& c : cases) {
-        Form1 form;
+        Form1 form(testText());
         penOn(form);
-        clickControl(form.Option1(c.option));
+        form.Option1(c.option)->click();
         ASSERT_TRUE(form.Option1(c.option)->Value()) << c.name;
         PictureBox* box = c.onHyo ? form.hyo : form.gamen;
         const Stroke s = c.onHyo ? kOnHyo : kOnGamen;
@@ -138,7 +103,7 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
 
 TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress)
 {
-    Form1 form;
+    Form1 form(testText());
     penOn(form);
     strokeOn(form.gamen, kOnGamen);
     const PixelCanvas afterStroke = form.gamen->canvas();
@@ -154,9 +119,9 @@ TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress)
 
 TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
 {
-    Form1 form;
+    Form1 form(testText());
     // A straight line across the path of the eraser.
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    form.Command5->click();
     drag(form.gamen, {{380, 120}, {380, 180}});
     const QPointF edgeStart(form.Line1(3)->X1(), form.Line1(3)->Y1());
     const QPointF edgeEnd(form.Line1(3)->X2(), form.Line1(3)->Y2());
@@ -166,7 +131,7 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
         ASSERT_EQ(gamen.pixel(400, y), kGrey) << "shaded before, row " << y;
 
     penOn(form);
-    clickControl(form.Option1(7)); // thick eraser, 25 wide
+    form.Option1(7)->click(); // thick eraser, 25 wide
     ASSERT_EQ(form.tool.penColor, 15);
     drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
 
@@ -183,7 +148,8 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
     EXPECT_EQ(form.Check1(0)->Value(), 1);
 
     // On the screen the edge and the straight line still cross the erased band.
-    const QImage shown = form.gamen->grab().toImage();
+    const Form1Window window(form);
+    const QImage shown = window.view(form.gamen)->grab().toImage();
     EXPECT_EQ(shown.pixel(317, 150), qRgb(0, 0, 0)) << "outer edge 3";
     EXPECT_EQ(shown.pixel(380, 150), qRgb(0xFF, 0, 0)) << "straight line 1";
     EXPECT_EQ(shown.pixel(400, 150), qRgb(0xFF, 0xFF, 0xFF)) << "the erased band";
@@ -205,10 +171,10 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
         {"a thick colour after the thin eraser hides both", {3, 10}, false, 0, 6},
     };
     for (const auto& c : cases) {
-        Form1 form;
+        Form1 form(testText());
         penOn(form);
         for (const int option : c.options)
-            clickControl(form.Option1(option));
+            form.Option1(option)->click();
         EXPECT_EQ(form.gamen->canvas().DrawWidth(), c.drawWidth) << c.name;
         EXPECT_EQ(form.hyo->canvas().DrawWidth(), c.drawWidth) << c.name;
         for (const ShapeObject* cursor : {form.Shape1, form.Shape2}) {
@@ -216,7 +182,7 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
             EXPECT_EQ(cursor->Visible(), c.shown) << c.name << ", " << which;
             if (c.shown) {
                 EXPECT_EQ(cursor->Width(), c.diameter) << c.name << ", " << which;
-                EXPECT_EQ(cursor->circle().size(), QSizeF(c.diameter, c.diameter))
+                EXPECT_EQ(qt(cursor->circle()).size(), QSizeF(c.diameter, c.diameter))
                     << c.name << ", " << which;
             }
         }
@@ -225,29 +191,29 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
 
 TEST(Pen, CursorsFollowThePointerShownOrNot)
 {
-    Form1 form;
+    Form1 form(testText());
     hover(form.gamen, {300, 200});
-    EXPECT_EQ(form.Shape1->circle().center(), QPointF(300, 200)) << "hidden, it follows too";
+    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(300, 200)) << "hidden, it follows too";
 
     penOn(form);
-    clickControl(form.Option1(7));
+    form.Option1(7)->click();
     hover(form.gamen, {410, 330});
-    EXPECT_EQ(form.Shape1->circle().center(), QPointF(410, 330));
+    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(410, 330));
     EXPECT_EQ(form.Shape1->Left(), 410 - 12.5f) << "its box centred on the pointer";
     EXPECT_EQ(form.Shape1->Top(), 330 - form.Shape1->Height() / 2);
     hover(form.hyo, {500, 80});
-    EXPECT_EQ(form.Shape2->circle().center(), QPointF(500, 80));
-    EXPECT_EQ(form.Shape1->circle().center(), QPointF(410, 330)) << "each box moves its own";
+    EXPECT_EQ(qt(form.Shape2->circle()).center(), QPointF(500, 80));
+    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(410, 330)) << "each box moves its own";
 
     drag(form.gamen, {{200, 440}, {220, 430}}); // erasing
-    EXPECT_EQ(form.Shape1->circle().center(), QPointF(220, 430));
+    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(220, 430));
 }
 
 TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
 {
-    Form1 form;
+    Form1 form(testText());
     penOn(form);
-    clickControl(form.Option1(3));
+    form.Option1(3)->click();
     ASSERT_TRUE(form.Shape1->Visible());
     penOn(form); // off
     EXPECT_EQ(form.tool.memoMode, 0);
@@ -261,42 +227,42 @@ TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
 
 TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke)
 {
-    const Form1 fresh;
-    Form1 form;
+    const Form1 fresh(testText());
+    Form1 form(testText());
     penOn(form);
     strokeOn(form.gamen, {30, 130, 420}); // an earlier note
-    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {20, 440});
-    QTest::mouseMove(form.gamen, {120, 440});
+    press(form.gamen, 1, {20, 440});
+    moveTo(form.gamen, {120, 440});
     ASSERT_EQ(form.gamen->canvas().pixel(70, 440), kRed);
 
-    QTest::mousePress(form.gamen, Qt::RightButton, {}, {120, 440});
+    press(form.gamen, 2, {120, 440});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()))
         << "every note gone, shading and marks back";
-    QTest::mouseRelease(form.gamen, Qt::RightButton, {}, {120, 440});
+    release(form.gamen, 2, {120, 440});
     EXPECT_EQ(form.tool.penDown, 0);
-    QTest::mouseMove(form.gamen, {120, 400}); // the left still held
-    QTest::mouseMove(form.gamen, {60, 400});
-    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {60, 400});
+    moveTo(form.gamen, {120, 400}); // the left still held
+    moveTo(form.gamen, {60, 400});
+    release(form.gamen, 1, {60, 400});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "nothing drawn";
     EXPECT_EQ(form.tool.memoMode, 1);
 }
 
 TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
 {
-    Form1 form;
-    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    Form1 form(testText());
+    form.Command8->click();
     penOn(form);
-    QTest::mousePress(form.hyo, Qt::LeftButton, {}, {300, 85});
-    QTest::mouseMove(form.hyo, {400, 85});
+    press(form.hyo, 1, {300, 85});
+    moveTo(form.hyo, {400, 85});
     ASSERT_EQ(form.hyo->canvas().pixel(350, 85), kRed);
 
-    QTest::mousePress(form.hyo, Qt::RightButton, {}, {400, 85});
+    press(form.hyo, 2, {400, 85});
     EXPECT_EQ(form.recordCount, 0);
     EXPECT_FALSE(form.Command9->Enabled());
-    QTest::mouseRelease(form.hyo, Qt::RightButton, {}, {400, 85});
+    release(form.hyo, 2, {400, 85});
     EXPECT_EQ(form.tool.penDown, 0);
-    QTest::mouseMove(form.hyo, {400, 140}); // the left still held
-    QTest::mouseRelease(form.hyo, Qt::LeftButton, {}, {400, 140});
+    moveTo(form.hyo, {400, 140}); // the left still held
+    release(form.hyo, 1, {400, 140});
     const PixelCanvas& hyo = form.hyo->canvas();
     EXPECT_TRUE(std::all_of(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(), isWhite))
         << "the numbers and the note are gone and nothing new is drawn";
@@ -304,10 +270,10 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
 
 TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
 {
-    Form1 form;
+    Form1 form(testText());
     penOn(form);
-    clickControl(form.Option1(6)); // thick blue
-    QTest::mouseClick(form.gamen, Qt::RightButton, {}, {400, 300});
+    form.Option1(6)->click(); // thick blue
+    clickAt(form.gamen, 2, {400, 300});
     EXPECT_EQ(form.tool.penColor, 9);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
     EXPECT_EQ(form.tool.memoMode, 1);
@@ -317,11 +283,11 @@ TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
 
 TEST(Pen, SwitchingOnAgainStartsRedAndThin)
 {
-    Form1 form;
+    Form1 form(testText());
     penOn(form);
-    clickControl(form.Option1(6)); // thick blue
-    penOn(form);                   // off
-    penOn(form);                   // on again
+    form.Option1(6)->click(); // thick blue
+    penOn(form);              // off
+    penOn(form);              // on again
     EXPECT_TRUE(form.Option1(0)->Value());
     EXPECT_EQ(form.tool.penColor, 12);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
@@ -334,12 +300,12 @@ TEST(Pen, SwitchingOnAgainStartsRedAndThin)
 // width of hyo too, which the screen reset does not touch.
 TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
 {
-    Form1 form;
+    Form1 form(testText());
     penOn(form);
-    clickControl(form.Option1(7)); // thick eraser: 25 on both boxes
+    form.Option1(7)->click(); // thick eraser: 25 on both boxes
     ASSERT_EQ(form.hyo->canvas().DrawWidth(), 25);
 
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    form.Command1->click();
     EXPECT_EQ(form.tool.penColor, 12);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
@@ -363,18 +329,17 @@ TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor)
         std::function<void(Form1&)> then; // what hides the table's cursor afterwards
     } cases[] = {
         {"the pen switched on again", penOn},
-        {"a screen reset by a side-count press",
-         [](Form1& form) { QTest::mouseClick(form.Command6(0), Qt::LeftButton); }},
+        {"a screen reset by a side-count press", [](Form1& form) { form.Command6(0)->click(); }},
     };
     for (const auto& c : cases) {
-        Form1 form;
+        Form1 form(testText());
         penOn(form);
-        clickControl(form.Option1(3)); // thin eraser
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        form.Option1(3)->click(); // thin eraser
+        form.Command5->click();
         EXPECT_FALSE(form.Shape1->Visible()) << c.name;
         EXPECT_TRUE(form.Shape2->Visible()) << c.name;
         hover(form.hyo, {700, 100});
-        EXPECT_EQ(form.Shape2->circle().center(), QPointF(700, 100)) << c.name;
+        EXPECT_EQ(qt(form.Shape2->circle()).center(), QPointF(700, 100)) << c.name;
         EXPECT_TRUE(form.Shape2->Visible()) << c.name;
         strokeOn(form.hyo, kOnHyo);
         EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << c.name << ": the pen is off";
@@ -413,9 +378,9 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
          {{0, 1, "Option2(0)"}, {0, 0, "Option2(0)"}}},
     };
     for (const auto& sequence : sequences) {
-        Form1 form;
+        Form1 form(testText());
         for (std::size_t i = 0; i < sequence.clicks.size(); ++i) {
-            QTest::mouseClick(form.*sequence.clicks[i], Qt::LeftButton);
+            (form.*sequence.clicks[i])->click();
             const State& s = sequence.after[i];
             const std::string where = std::string(sequence.name) + ", click " + std::to_string(i);
             EXPECT_EQ(form.tool.memoMode, s.memoMode) << where;
@@ -442,8 +407,8 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
 {
     {
         SCOPED_TRACE("the pen after the line tool: a stroke, no line, the drawn line stays");
-        Form1 form;
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        Form1 form(testText());
+        form.Command5->click();
         drag(form.gamen, {{100, 100}, {300, 200}});
         penOn(form);
         strokeOn(form.gamen, kOnGamen);
@@ -456,10 +421,10 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
     }
     {
         SCOPED_TRACE("the line tool after the pen: a line, no stroke");
-        const Form1 fresh;
-        Form1 form;
+        const Form1 fresh(testText());
+        Form1 form(testText());
         penOn(form);
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        form.Command5->click();
         strokeOn(form.gamen, kOnGamen);
         EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
         EXPECT_EQ(form.Line4(0)->X1(), kOnGamen.x0);

@@ -1,6 +1,4 @@
-#include "tests/window/window_test_support.h"
-
-#include <QTest>
+#include "tests/form/form_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,7 @@ int visibleInside(const ControlArray<LineObject>& lines)
 
 TEST(Grid, HasItsLinesAt25PixelSteps)
 {
-    Form1 form;
+    Form1 form(testText());
     ASSERT_EQ(form.Line2.count(), 26);
     ASSERT_EQ(form.Line3.count(), 36);
     for (int i = 0; i < 26; ++i) {
@@ -47,34 +45,34 @@ TEST(Grid, HasItsLinesAt25PixelSteps)
 
 TEST(Grid, ShowsAndHidesWithCommand4AndEveryReset)
 {
-    Form1 form;
+    Form1 form(testText());
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
 
-    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    form.Command4->click();
     EXPECT_EQ(form.tool.gridShown, 1);
     EXPECT_TRUE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2), 19);
     EXPECT_EQ(visibleInside(form.Line3), 34);
 
-    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    form.Command4->click();
     EXPECT_EQ(form.tool.gridShown, 0);
     EXPECT_FALSE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
 
-    QTest::mouseClick(form.Command4, Qt::LeftButton);
-    QTest::mouseClick(form.Command7(0), Qt::LeftButton);
+    form.Command4->click();
+    form.Command7(0)->click();
     EXPECT_EQ(form.tool.gridShown, 0) << "a side-count press hides the grid";
     EXPECT_FALSE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
-    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    form.Command4->click();
     EXPECT_EQ(visibleInside(form.Line2), 19) << "and the next click shows it again";
 }
 
 TEST(Grid, ARightPressOnGamenLeavesAShownGridShown)
 {
-    Form1 form;
-    QTest::mouseClick(form.Command4, Qt::LeftButton);
-    QTest::mouseClick(form.gamen, Qt::RightButton, {}, QPoint(400, 300));
+    Form1 form(testText());
+    form.Command4->click();
+    clickAt(form.gamen, 2, QPoint(400, 300));
     EXPECT_EQ(form.tool.gridShown, 1);
     EXPECT_EQ(visibleInside(form.Line2), 19);
 }

@@ -1,4 +1,4 @@
-#include "tests/window/pointer_support.h"
+#include "tests/form/form_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +104,14 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
           toggle(1, 2, "1000000"), draw(2, 1, 3, "1100000")}},
     };
     for (const LineSequence& sequence : sequences) {
-        Form1 form;
+        Form1 form(testText());
         std::array<std::optional<Ends>, 7> drawn{}; // where each slot's line was drawn
         for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
             const LineStep& step = sequence.steps[i];
             const std::string where = std::string(sequence.name) + ", step " + std::to_string(i);
             switch (step.action) {
             case Action::Command5:
-                QTest::mouseClick(form.Command5, Qt::LeftButton);
+                form.Command5->click();
                 break;
             case Action::Draw: {
                 // Each line of a sequence has its own place.
@@ -123,7 +123,7 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
                 break;
             }
             case Action::ClickBox:
-                clickControl(form.Check1(step.box));
+                form.Check1(step.box)->click();
                 if (form.Check1(step.box)->Value() == 0)
                     drawn[std::size_t(step.box)].reset();
                 break;
@@ -150,9 +150,9 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
 
 TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
 {
-    Form1 form;
+    Form1 form(testText());
     ASSERT_TRUE(form.Option2(3)->Value()) << "start-up leaves 黒 selected";
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    form.Command5->click();
     EXPECT_TRUE(form.Option2(0)->Value());
     EXPECT_EQ(form.tool.lineColor, 12);
     drawOnGamen(form, {100, 100}, {300, 200});
@@ -162,25 +162,25 @@ TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
 
 TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag)
 {
-    Form1 form;
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
-    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {120, 80});
+    Form1 form(testText());
+    form.Command5->click();
+    press(form.gamen, 1, {120, 80});
     EXPECT_EQ(form.tool.lineDragging, 1);
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 120, 80})) << "a zero-length line at the press";
-    QTest::mouseMove(form.gamen, {300, 250});
+    moveTo(form.gamen, {300, 250});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 300, 250}));
     EXPECT_EQ(form.Check1(0)->Value(), 0) << "ticked only at the release";
-    QTest::mouseMove(form.gamen, {200, 400});
-    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {210, 410});
+    moveTo(form.gamen, {200, 400});
+    release(form.gamen, 1, {210, 410});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 210, 410})) << "ends where released";
     EXPECT_EQ(form.Check1(0)->Value(), 1);
 }
 
 TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
 {
-    Form1 form;
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
-    QTest::mouseClick(form.gamen, Qt::LeftButton, {}, {250, 300});
+    Form1 form(testText());
+    form.Command5->click();
+    clickAt(form.gamen, 1, {250, 300});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{250, 300, 250, 300}));
     EXPECT_EQ(form.Check1(0)->Value(), 1);
     EXPECT_EQ(form.tool.lineSlot, 2);
@@ -188,56 +188,56 @@ TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
 
 TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
 {
-    Form1 form;
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    Form1 form(testText());
+    form.Command5->click();
     drawOnGamen(form, {100, 100}, {300, 120});
 
-    clickControl(form.Option2(4)); // 黄
+    form.Option2(4)->click(); // 黄
     ASSERT_TRUE(form.Option2(4)->Value());
     EXPECT_EQ(form.tool.lineColor, 14);
     EXPECT_EQ(form.Line4(0)->BorderColor(), red) << "choosing a colour leaves line 1 alone";
     drawOnGamen(form, {100, 200}, {300, 220});
     EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
 
-    clickControl(form.Option2(2)); // 青
+    form.Option2(2)->click(); // 青
     EXPECT_EQ(form.tool.lineColor, 9);
     EXPECT_EQ(form.Line4(0)->BorderColor(), red);
     EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
 
     // The press takes the colour chosen at that moment, whatever is chosen before the release.
-    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {100, 300});
+    press(form.gamen, 1, {100, 300});
     form.Option2(1)->setValue(true); // 緑
-    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {300, 320});
+    release(form.gamen, 1, {300, 320});
     EXPECT_EQ(form.Line4(2)->BorderColor(), QColor(0, 0, 0xFF));
 }
 
 TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsTheLine)
 {
-    const Form1 fresh;
-    Form1 form;
+    const Form1 fresh(testText());
+    Form1 form(testText());
     // A note on gamen first, so that the redraw shows.
-    QTest::mouseClick(form.Command3, Qt::LeftButton);
+    form.Command3->click();
     drag(form.gamen, {{20, 440}, {120, 440}});
     ASSERT_FALSE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    form.Command5->click();
 
-    QTest::mousePress(form.gamen, Qt::LeftButton, {}, {100, 100});
-    QTest::mouseMove(form.gamen, {200, 150});
-    QTest::mousePress(form.gamen, Qt::RightButton, {}, {200, 150});
+    press(form.gamen, 1, {100, 100});
+    moveTo(form.gamen, {200, 150});
+    press(form.gamen, 2, {200, 150});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "canvas redrawn";
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 200, 150})) << "the line stays";
     EXPECT_EQ(form.tool.lineDragging, 1);
 
-    QTest::mouseMove(form.gamen, {250, 170}); // both buttons held
+    moveTo(form.gamen, {250, 170}); // both buttons held
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 250, 170}));
-    QTest::mouseRelease(form.gamen, Qt::RightButton, {}, {260, 180});
+    release(form.gamen, 2, {260, 180});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "ended at the right release";
     EXPECT_EQ(form.Check1(0)->Value(), 1);
     EXPECT_EQ(form.tool.lineDragging, 0);
     EXPECT_EQ(form.tool.lineSlot, 2);
 
-    QTest::mouseMove(form.gamen, {300, 200}); // the left still held
-    QTest::mouseRelease(form.gamen, Qt::LeftButton, {}, {310, 210});
+    moveTo(form.gamen, {300, 200}); // the left still held
+    release(form.gamen, 1, {310, 210});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "the left release does nothing";
     EXPECT_TRUE(parked(form.Line4(1)));
     EXPECT_EQ(form.Check1(1)->Value(), 0);
@@ -247,11 +247,11 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
 
 TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
 {
-    const Form1 fresh;
-    Form1 form;
-    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    const Form1 fresh(testText());
+    Form1 form(testText());
+    form.Command5->click();
     drawOnGamen(form, {100, 100}, {300, 200});
-    QTest::mouseClick(form.gamen, Qt::RightButton, {}, {400, 420});
+    clickAt(form.gamen, 2, {400, 420});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 300, 200}));
     EXPECT_TRUE(parked(form.Line4(1))) << "the right button starts no line";
@@ -267,13 +267,13 @@ TEST(LineTool, AResetEmptiesEverySlot)
         int lines;
     } cases[] = {{"three lines, tool still on", 3}, {"all seven, tool off", 7}};
     for (const auto& c : cases) {
-        Form1 form;
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        Form1 form(testText());
+        form.Command5->click();
         for (int i = 0; i < c.lines; ++i)
             drawOnGamen(form, {100 + 50 * i, 100}, {120 + 50 * i, 300});
         ASSERT_EQ(form.tool.lineMode, c.lines < 7 ? 1 : 0) << c.name;
 
-        QTest::mouseClick(form.Command6(0), Qt::LeftButton); // a side-count press resets
+        form.Command6(0)->click(); // a side-count press resets
         EXPECT_EQ(ticksOf(form), "0000000") << c.name;
         for (int s = 0; s < 7; ++s)
             EXPECT_TRUE(parked(form.Line4(s))) << c.name << ", line " << s + 1;
@@ -283,7 +283,7 @@ TEST(LineTool, AResetEmptiesEverySlot)
         for (int i = 0; i < form.Option2.count(); ++i)
             EXPECT_FALSE(form.Option2(i)->Enabled()) << c.name << ", colour " << i;
 
-        QTest::mouseClick(form.Command5, Qt::LeftButton);
+        form.Command5->click();
         EXPECT_EQ(form.tool.lineSlot, 1) << c.name << ": every slot free again";
     }
 }

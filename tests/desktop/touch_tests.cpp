@@ -1,4 +1,5 @@
-#include "tests/window/pointer_support.h"
+#include "tests/desktop/desktop_test_support.h"
+#include "tests/desktop/pointer_support.h"
 
 #include <QPointingDevice>
 
@@ -24,34 +25,36 @@ class Touch : public testing::Test {
 protected:
     void SetUp() override
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(&form, at); }
+    QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(&window, at); }
 
     // One finger down at the first point, moved through the others, lifted at the last.
     void touchDrag(QWidget* widget, std::initializer_list<QPoint> path)
     {
         const std::vector<QPoint> points(path);
-        QTest::touchEvent(&form, touchScreen()).press(0, inWindow(widget, points.front()));
+        QTest::touchEvent(&window, touchScreen()).press(0, inWindow(widget, points.front()));
         for (std::size_t i = 1; i < points.size(); ++i)
-            QTest::touchEvent(&form, touchScreen()).move(0, inWindow(widget, points[i]));
-        QTest::touchEvent(&form, touchScreen()).release(0, inWindow(widget, points.back()));
+            QTest::touchEvent(&window, touchScreen()).move(0, inWindow(widget, points[i]));
+        QTest::touchEvent(&window, touchScreen()).release(0, inWindow(widget, points.back()));
     }
 
     void tap(QWidget* widget) { touchDrag(widget, {widget->rect().center()}); }
 
-    Form1 form;
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
 };
 
 } // namespace
 
 TEST_F(Touch, NoWidgetTakesTouchEventsItself)
 {
-    const QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
     ASSERT_GT(widgets.size(), 40);
-    EXPECT_FALSE(form.testAttribute(Qt::WA_AcceptTouchEvents));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_AcceptTouchEvents));
     for (const QWidget* widget : widgets)
         EXPECT_FALSE(widget->testAttribute(Qt::WA_AcceptTouchEvents))
             << widget->metaObject()->className() << " " << str(widget->objectName());
@@ -59,9 +62,9 @@ TEST_F(Touch, NoWidgetTakesTouchEventsItself)
 
 TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
 {
-    tap(form.Command6(0));
+    tap(window.view(form.Command6(0)));
     EXPECT_EQ(form.figure.outerCount, 5);
-    EXPECT_EQ(str(form.Label6->Caption()), "五角形");
+    EXPECT_EQ(form.Label6->Caption(), "五角形");
     EXPECT_EQ(form.gamen->canvas().pixel(260, 150), QBColor(7)) << "the pentagon is not shaded";
 }
 
@@ -69,9 +72,9 @@ TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
 // width, 3 rows, from the first touch to the lift.
 TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
 {
-    tap(form.Command3);
+    tap(window.view(form.Command3));
     ASSERT_EQ(form.tool.memoMode, 1);
-    touchDrag(form.gamen, {{30, 440}, {80, 440}, {130, 440}});
+    touchDrag(window.view(form.gamen), {{30, 440}, {80, 440}, {130, 440}});
 
     const PixelCanvas& canvas = form.gamen->canvas();
     for (const int x : {50, 110}) {
@@ -85,9 +88,9 @@ TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
 
 TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
 {
-    tap(form.Command5);
+    tap(window.view(form.Command5));
     ASSERT_EQ(form.tool.lineMode, 1);
-    touchDrag(form.gamen, {{40, 60}, {120, 200}, {300, 420}});
+    touchDrag(window.view(form.gamen), {{40, 60}, {120, 200}, {300, 420}});
 
     const LineObject* line = form.Line4(0);
     EXPECT_EQ(line->X1(), 40);

@@ -1,0 +1,204 @@
+#include "tests/desktop/desktop_test_support.h"
+#include "tests/desktop/pointer_support.h"
+
+#include "canvas/rgb.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The empty table has nothing drawn on it: its bitmap holds no buffer until the first column or
+// note, yet the box shows white where the bitmap is.
+TEST(StartUp, TableHoldsNoBufferYetShowsWhite)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.hyo->canvas().blank());
+    const QImage shown = window.view(form.hyo)->grab().toImage();
+    EXPECT_TRUE(form.hyo->canvas().blank()) << "painting the box made the buffer";
+    // Areas of the box that hold no label or rule.
+    for (const QRect area : {QRect(150, 10, 140, 40), QRect(590, 80, 120, 20)})
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), QBColor(15)) << "at " << x << ", " << y;
+}
+
+TEST(Layout, EveryFixedControlStandsAtItsPlace)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    const struct {
+        const char* name;
+        const QWidget* control;
+        QRect geometry;
+    } places[] = {
+        {"Command5", window.view(form.Command5), {248, 8, 57, 33}},
+        {"Option2(0)", window.view(form.Option2(0)), {312, 8, 33, 17}},
+        {"Option2(3)", window.view(form.Option2(3)), {472, 8, 33, 17}},
+        {"Check1(6)", window.view(form.Check1(6)), {504, 24, 25, 17}},
+        {"Command3", window.view(form.Command3), {544, 8, 57, 33}},
+        {"Option1(7)", window.view(form.Option1(7)), {840, 8, 65, 17}},
+        {"Option1(9)", window.view(form.Option1(9)), {800, 24, 41, 17}},
+        {"Command1", window.view(form.Command1), {936, 8, 81, 33}},
+        {"gamen", window.view(form.gamen), {8, 48, 846, 462}},
+        {"Command4", window.view(form.Command4), {952, 56, 65, 33}},
+        {"Command6(0)", window.view(form.Command6(0)), {984, 128, 25, 25}},
+        {"Command7(1)", window.view(form.Command7(1)), {984, 248, 25, 25}},
+        {"Label10", window.view(form.Label10), {888, 328, 108, 37}},
+        {"Label11", window.view(form.Label11), {976, 328, 17, 37}},
+        {"Command8", window.view(form.Command8), {904, 376, 81, 33}},
+        {"Command9", window.view(form.Command9), {888, 416, 57, 33}},
+        {"Command10", window.view(form.Command10), {952, 416, 57, 33}},
+        {"Command2", window.view(form.Command2), {944, 472, 73, 33}},
+        {"Check3", window.view(form.Check3), {872, 480, 65, 25}},
+        {"hyo", window.view(form.hyo), {8, 520, 1009, 161}},
+    };
+    for (const auto& place : places)
+        EXPECT_EQ(place.control->geometry(), place.geometry) << place.name;
+}
+
+TEST(Layout, FontsUseTheJapaneseFaceAtPixelSizesOf96Dpi)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    const struct {
+        const char* name;
+        const QWidget* control;
+        int pixelSize;
+        bool bold;
+    } fonts[] = {
+        {"window default", window.view(form.Command9), 12, false},
+        {"Command1", window.view(form.Command1), 16, false},
+        {"Label1", window.view(form.Label1), 24, true},
+        {"Command6(0)", window.view(form.Command6(0)), 13, true},
+        {"Label6", window.view(form.Label6), 27, false},
+        {"Label10", window.view(form.Label10), 37, false},
+        {"Label11", window.view(form.Label11), 32, false},
+        {"Label2", window.view(form.Label2), 21, true},
+    };
+    for (const auto& f : fonts) {
+        EXPECT_EQ(f.control->font().pixelSize(), f.pixelSize) << f.name;
+        EXPECT_EQ(f.control->font().bold(), f.bold) << f.name;
+        EXPECT_EQ(str(QFontInfo(f.control->font()).family()), "IPAPGothic") << f.name;
+    }
+}
+
+TEST(Exit, Command2ClosesTheWindow)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    window.show();
+    form.Command2->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+// QTest sends a move between a press and its release with the button held; the box reports
+// the held buttons on a move and the button that changed on a press.
+TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    struct Report {
+        int button;
+        float x, y;
+    };
+    std::vector<Report> moves, presses;
+    form.gamen->onMouse(
+        [&](int b, int, float x, float y) {
+            presses.push_back({b, x, y});
+        },
+        [&](int b, int, float x, float y) {
+            moves.push_back({b, x, y});
+        },
+        [](int, int, float, float) {});
+    QWidget* gamen = window.view(form.gamen);
+    QTest::mousePress(gamen, Qt::LeftButton, {}, {50, 60});
+    QTest::mouseMove(gamen, {70, 80});
+    QTest::mousePress(gamen, Qt::RightButton, {}, {70, 80});
+    QTest::mouseMove(gamen, {75, 85});
+    QTest::mouseRelease(gamen, Qt::RightButton, {}, {75, 85});
+    QTest::mouseRelease(gamen, Qt::LeftButton, {}, {75, 85});
+    hover(gamen, {90, 100});
+
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].button, 1);
+    EXPECT_EQ(presses[1].button, 2);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0].button, 1);
+    EXPECT_EQ(moves[0].x, 70);
+    EXPECT_EQ(moves[0].y, 80);
+    EXPECT_EQ(moves[1].button, 3) << "left and right held";
+    EXPECT_EQ(moves[2].button, 0);
+    EXPECT_EQ(moves[2].x, 90);
+    EXPECT_EQ(moves[2].y, 100);
+}
+
+// A user's click on a widget goes to its control, which decides: an option is selected and its
+// handler runs, a check box toggles and its handler runs, a disabled control does nothing; the
+// widgets then show the controls' values.
+TEST(Clicks, WidgetsPassClicksToTheirControlsAndShowTheirValues)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    const auto checked = [&window](const Control* c) {
+        return static_cast<QAbstractButton*>(window.view(c))->isChecked();
+    };
+
+    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
+    EXPECT_FALSE(form.Option1(7)->Value()) << "a disabled option is not selected";
+    EXPECT_TRUE(checked(form.Option2(3)));
+
+    QTest::mouseClick(window.view(form.Command3), Qt::LeftButton);
+    ASSERT_EQ(form.tool.memoMode, 1);
+    EXPECT_TRUE(checked(form.Option1(0))) << "the pen's handler selected the red pen";
+    EXPECT_FALSE(checked(form.Option2(3)));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
+    EXPECT_TRUE(form.Option1(7)->Value());
+    EXPECT_EQ(form.tool.penColor, 15) << "the eraser's handler ran";
+    EXPECT_TRUE(checked(form.Option1(7)));
+    EXPECT_FALSE(checked(form.Option1(0)));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
+    EXPECT_TRUE(checked(form.Option1(7))) << "a click on the selected option keeps it";
+
+    QAbstractButton* box = static_cast<QAbstractButton*>(window.view(form.Check3));
+    clickControl(box);
+    EXPECT_EQ(form.Check3->Value(), 1);
+    EXPECT_TRUE(box->isChecked());
+    clickControl(box);
+    EXPECT_EQ(form.Check3->Value(), 0);
+    EXPECT_FALSE(box->isChecked());
+
+    form.Check1(2)->setValue(1);
+    EXPECT_TRUE(checked(form.Check1(2))) << "a value set from code shows";
+    QTest::mouseClick(window.view(form.Command9), Qt::LeftButton);
+    EXPECT_FALSE(form.Command9->Enabled());
+    EXPECT_FALSE(window.view(form.Command9)->isEnabled());
+}
+
+// Bold captions and label captions follow their controls.
+TEST(Clicks, CaptionsAndBoldFollowTheControls)
+{
+    DesktopForm desktop;
+    Form1& form = desktop.form;
+    Form1Window& window = desktop.window;
+    QTest::mouseClick(window.view(form.Command4), Qt::LeftButton);
+    EXPECT_TRUE(window.view(form.Command4)->font().bold());
+    QTest::mouseClick(window.view(form.Command6(0)), Qt::LeftButton);
+    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.Label6))->text()), "五角形");
+    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.Label10))->text()), " 1440");
+    EXPECT_FALSE(window.view(form.Command4)->font().bold()) << "the reset switched the grid off";
+}

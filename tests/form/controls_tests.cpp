@@ -1,0 +1,127 @@
+#include "tests/form/form_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The order rules of the controls, on a small group of their own: what runs, and when.
+namespace {
+
+class Options : public testing::Test {
+protected:
+    Options()
+    {
+        for (int i = 0; i < 3; ++i) {
+            options.push_back(std::make_unique<OptionButton>(group, "Option", i, ControlBox{},
+                                                             std::to_string(i), FontSpec{}));
+            options.back()->onClick([this, i] { clicks.push_back(i); });
+            options.back()->setListener([this, i](Property p) {
+                if (p == Property::Value)
+                    changes.push_back(i);
+            });
+        }
+    }
+
+    OptionGroup group;
+    std::vector<std::unique_ptr<OptionButton>> options;
+    std::vector<int> clicks;
+    std::vector<int> changes;
+};
+
+} // namespace
+
+TEST_F(Options, ValueFromCodeSelectsEvenADisabledOptionAndRunsItsClickOnce)
+{
+    options[1]->setEnabled(false);
+    options[1]->setValue(true);
+    EXPECT_TRUE(options[1]->Value());
+    EXPECT_EQ(clicks, std::vector<int>{1});
+    options[1]->setValue(true);
+    options[1]->setValue(false);
+    EXPECT_TRUE(options[1]->Value()) << "the selected option cannot be cleared from code";
+    EXPECT_EQ(clicks, std::vector<int>{1}) << "no change, no Click";
+}
+
+TEST_F(Options, SelectingClearsTheOthersBeforeItsClickRuns)
+{
+    options[0]->setValue(true);
+    options[2]->onClick([this] {
+        clicks.push_back(2);
+        EXPECT_FALSE(options[0]->Value()) << "cleared before the Click";
+    });
+    changes.clear();
+    options[2]->setValue(true);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    EXPECT_EQ(changes, (std::vector<int>{2, 0})) << "both changes reported";
+    int selected = 0;
+    for (const auto& option : options)
+        selected += option->Value();
+    EXPECT_EQ(selected, 1);
+}
+
+TEST_F(Options, AClickNestedInAClickRunsAtOnce)
+{
+    options[0]->onClick([this] {
+        clicks.push_back(0);
+        options[1]->setValue(true);
+        clicks.push_back(10); // after the nested Click
+    });
+    options[0]->setValue(true);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 10}));
+    EXPECT_TRUE(options[1]->Value());
+    EXPECT_FALSE(options[0]->Value());
+}
+
+TEST_F(Options, AUserClickOnADisabledOptionDoesNothing)
+{
+    options[2]->setEnabled(false);
+    options[2]->click();
+    EXPECT_FALSE(options[2]->Value());
+    options[0]->click();
+    options[0]->click();
+    EXPECT_EQ(clicks, std::vector<int>{0}) << "a click on the selected option runs nothing";
+}
+
+TEST(CheckBoxes, ClickRunsWhenTheValueChangesFromCodeOrByAUserClick)
+{
+    CheckBox box("Check", -1, ControlBox{}, "1", FontSpec{});
+    std::vector<int> seen;
+    box.onClick([&] { seen.push_back(box.Value()); });
+    box.setValue(0);
+    box.setValue(5);
+    box.setValue(1);
+    box.click();
+    box.setEnabled(false);
+    box.click();
+    EXPECT_EQ(seen, (std::vector<int>{1, 0})) << "the handler reads the new value";
+    EXPECT_EQ(box.Value(), 0);
+}
+
+TEST(CommandButtons, AUserClickOnADisabledButtonDoesNothing)
+{
+    CommandButton button("Command", -1, ControlBox{}, "x", FontSpec{});
+    int clicks = 0;
+    button.onClick([&] { ++clicks; });
+    button.click();
+    button.setEnabled(false);
+    button.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+// What changed since the front end last took it: the canvas's and the objects' areas together,
+// clipped to the box; then nothing.
+TEST(PictureBoxes, GatherTheChangedAreaUntilItIsTaken)
+{
+    PictureBox box("box", ControlBox{0, 0, 100, 50}, QBColor(15));
+    EXPECT_TRUE(box.takeDirty().isEmpty());
+    box.canvas().Line(10, 10, 20, 10, QBColor(0)); // width 1: x 10..20, y 10
+    LineObject* line = box.addLine(QBColor(0), 2, 0);
+    line->setEnds(90, 40, 130, 45); // old place at the origin, new one beyond the right edge
+    const PixelRect dirty = box.takeDirty();
+    EXPECT_EQ(dirty, (PixelRect{0, 0, 100, 48}));
+    EXPECT_TRUE(box.takeDirty().isEmpty());
+    line->setVisible(false);
+    EXPECT_EQ(box.takeDirty(), (PixelRect{87, 37, 100, 48})) << "hiding repaints its place";
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "canvas/rgb.h"
+#include "desktop/qt_text_renderer.h"
+#include "form/form1.h"
+
+#include <QPoint>
+#include <QRectF>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+// The form's logic without any window: controls are clicked through their click(), the picture
+// boxes get the mouse through their entry points, as a front end passes them on. Text is drawn
+// and measured by the desktop's renderer, so the pixels are the program's own.
+
+inline const TextRenderer& testText()
+{
+    static const QtTextRenderer renderer;
+    return renderer;
+}
+
+// The buttons held, as a front end reports them with every move: 1 left, 2 right.
+inline int heldButtons = 0;
+
+inline void press(PictureBox* box, int button, QPoint at)
+{
+    heldButtons |= button;
+    box->MouseDown(button, 0, float(at.x()), float(at.y()));
+}
+
+// A move with the buttons held that were pressed and not released.
+inline void moveTo(PictureBox* box, QPoint at)
+{
+    box->MouseMove(heldButtons, 0, float(at.x()), float(at.y()));
+}
+
+inline void release(PictureBox* box, int button, QPoint at)
+{
+    heldButtons &= ~button;
+    box->MouseUp(button, 0, float(at.x()), float(at.y()));
+}
+
+// A press and its release at one point, without a move.
+inline void clickAt(PictureBox* box, int button, QPoint at)
+{
+    press(box, button, at);
+    release(box, button, at);
+}
+
+// A pointer move with no button held.
+inline void hover(PictureBox* box, QPoint at)
+{
+    box->MouseMove(0, 0, float(at.x()), float(at.y()));
+}
+
+// A drag with one button: pressed at the first point, moved to each following one, released at
+// the last (a single point is a click without a move).
+inline void drag(PictureBox* box, std::initializer_list<QPoint> path, int button = 1)
+{
+    const std::vector<QPoint> points(path);
+    press(box, button, points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        moveTo(box, points[i]);
+    release(box, button, points.back());
+}
+
+inline QRectF qt(const RectF& r)
+{
+    return QRectF(r.left, r.top, r.width, r.height);
+}
+
+// True when the line object is parked beyond the right edge of gamen.
+inline bool parked(const LineObject* line)
+{
+    return line->X1() == 1000 && line->X2() == 1000;
+}
+
+// The canvas pixels of two forms are identical.
+inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
+{
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
+}
+
+// The rows of column x, from top to bottom within [top, bottom], that have the colour.
+inline std::vector<int> rowsOfColour(const PixelCanvas& canvas, int x, int top, int bottom,
+                                     Rgb colour)
+{
+    std::vector<int> rows;
+    for (int y = top; y <= bottom; ++y) {
+        if (canvas.pixel(x, y) == colour)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+// A stroke's cross-section: `width` rows in one unbroken run that contains the pointer's row.
+inline bool crossSectionIs(const std::vector<int>& rows, int width, int pointerRow)
+{
+    if (int(rows.size()) != width)
+        return false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i] != rows[i - 1] + 1)
+            return false;
+    }
+    return rows.front() <= pointerRow && pointerRow <= rows.back();
+}
+
+inline bool isWhite(Rgb pixel)
+{
+    return pixel == QBColor(15);
+}
+
+// Ink of black text: every channel well below the white background.
+inline bool isDark(Rgb pixel)
+{
+    return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
+}

@@ -1,0 +1,98 @@
+#include "tests/form/form_test_support.h"
+
+#include "canvas/rgb.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
+{
+    Form1 form(testText());
+    EXPECT_EQ(form.Caption(), "平行と合同の利用２　by s.Hoshizuki");
+    EXPECT_EQ(Form1::kClientArea, (ControlBox{0, 0, 1024, 687}));
+    EXPECT_EQ(form.Label6->Caption(), "四角形");
+    EXPECT_EQ(form.Label8->Caption(), "三角形");
+    EXPECT_EQ(form.Label10->Caption(), " 1260");
+    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.tool.lineColor, 0);
+    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_EQ(form.tool.lineMode, 0);
+    EXPECT_EQ(form.tool.lineSlot, 0);
+    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_TRUE(form.Option2(3)->Value());
+    for (int i = 0; i < form.Option1.count(); ++i) {
+        EXPECT_FALSE(form.Option1(i)->Value()) << "Option1 " << i;
+        EXPECT_FALSE(form.Option1(i)->Enabled()) << "Option1 " << i;
+    }
+    for (int i = 0; i < form.Option2.count(); ++i)
+        EXPECT_FALSE(form.Option2(i)->Enabled()) << "Option2 " << i;
+    for (int i = 0; i < form.Check1.count(); ++i)
+        EXPECT_EQ(form.Check1(i)->Value(), 0);
+    EXPECT_TRUE(form.Command8->Enabled());
+    EXPECT_FALSE(form.Command9->Enabled());
+    EXPECT_FALSE(form.Command10->Enabled());
+    EXPECT_FALSE(form.Shape1->Visible());
+    EXPECT_FALSE(form.Shape2->Visible());
+    EXPECT_FALSE(form.Command3->FontBold());
+    EXPECT_FALSE(form.Command4->FontBold());
+    EXPECT_FALSE(form.Command5->FontBold());
+    EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
+    EXPECT_EQ(form.recordCount, 0);
+}
+
+TEST(StartUp, ShadesTheRegionOnGamenAndLeavesTheTableBlank)
+{
+    Form1 form(testText());
+    const PixelCanvas& gamen = form.gamen->canvas();
+    EXPECT_EQ(gamen.pixel(533, 86), QBColor(7)) << "region seed pixel is shaded";
+    EXPECT_EQ(gamen.pixel(425, 280), QBColor(15)) << "inside the triangle stays white";
+    EXPECT_EQ(gamen.pixel(100, 100), QBColor(15)) << "outside the quadrilateral stays white";
+    const PixelCanvas& hyo = form.hyo->canvas();
+    EXPECT_TRUE(std::all_of(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(),
+                            [](Rgb p) { return p == QBColor(15); }));
+}
+
+TEST(Layout, OptionButtonsAreOneExclusiveGroupAcrossPenAndLineOptions)
+{
+    Form1 form(testText());
+    form.Option1(5)->setValue(true);
+    EXPECT_FALSE(form.Option2(3)->Value());
+    form.Option2(1)->setValue(true);
+    EXPECT_FALSE(form.Option1(5)->Value());
+    int selected = 0;
+    for (int i = 0; i < form.Option1.count(); ++i)
+        selected += form.Option1(i)->Value();
+    for (int i = 0; i < form.Option2.count(); ++i)
+        selected += form.Option2(i)->Value();
+    EXPECT_EQ(selected, 1);
+}
+
+TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
+{
+    Form1 fresh(testText());
+    Form1 form(testText());
+    form.Command6(0)->click();
+    form.Command7(0)->click();
+    form.Command4->click();
+    form.Option1(4)->setValue(true);
+    form.tool.penColor = 9;
+    form.Check1(2)->setValue(1);
+
+    form.Command1->click();
+
+    EXPECT_EQ(form.figure.outerCount, 4);
+    EXPECT_EQ(form.figure.innerCount, 3);
+    EXPECT_EQ(form.Label6->Caption(), "四角形");
+    EXPECT_EQ(form.Label8->Caption(), "三角形");
+    EXPECT_EQ(form.Label10->Caption(), " 1260");
+    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.tool.lineColor, 0);
+    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_FALSE(form.Command4->FontBold());
+    EXPECT_TRUE(form.Option2(3)->Value());
+    EXPECT_EQ(form.Check1(2)->Value(), 0);
+    EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
+    EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << "the pen option handler ran";
+}
