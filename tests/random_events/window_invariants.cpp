@@ -196,7 +196,8 @@ std::string figureRules(const Form1& form)
     if (form.Label6->Caption() != texts::figureName(n) ||
         form.Label8->Caption() != texts::figureName(m))
         return "a figure name does not follow its count";
-    if (form.Label10->Caption() != " " + std::to_string((n + m) * 180))
+    // GCC 12 warns wrongly about " " + std::string (its bug 105329); append builds the same.
+    if (form.Label10->Caption() != std::string(" ").append(std::to_string((n + m) * 180)))
         return "the sum caption is \"" + form.Label10->Caption() + "\" for " + std::to_string(n) +
                " and " + std::to_string(m);
     if (auto broken = edgeLineRule(form.Line1, n, form.figure.outerX, form.figure.outerY, "Line1");
