@@ -6,9 +6,9 @@
 namespace {
 
 // The fill marks the pixels it has reached by clearing their alpha byte. Every pixel the canvas
-// or QPainter writes on Format_RGB32 has alpha 0xFF, so a mark cannot be mistaken for a drawn
-// pixel, and pixels that already have the fill colour are still told apart from filled ones
-// without a visited map. The marked spans are recorded and painted in the fill colour at the end.
+// or its text renderer writes has alpha 0xFF, so a mark cannot be mistaken for a drawn pixel, and
+// pixels that already have the fill colour are still told apart from filled ones without a visited
+// map. The marked spans are recorded and painted in the fill colour at the end.
 constexpr Rgb kAlpha = 0xFF000000;
 
 struct Span {

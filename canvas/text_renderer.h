@@ -46,7 +46,8 @@ public:
     virtual ~TextRenderer() = default;
 
     // Draws one line of UTF-8 text in `colour` with its top left at (x, y) (both finite), the
-    // background between the glyphs left as it is. The glyphs may be antialiased.
+    // background between the glyphs left as it is. The glyphs may be antialiased; every pixel
+    // written has alpha 0xFF, as all of the bitmap's pixels have.
     virtual PrintedText draw(const Bitmap& target, double x, double y, std::string_view text,
                              const FontSpec& font, Rgb colour) const = 0;
 
