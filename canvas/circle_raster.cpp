@@ -55,25 +55,30 @@ void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
     });
 }
 
-// Every pixel whose centre lies within width / 2 of the circle, i.e. whose distance d from the
-// centre has (2r - width)^2 <= 4 d^2 <= (2r + width)^2, row by row in at most two spans.
+// Every pixel whose centre lies within width / 2 of the circle, the circle centred like a round
+// tip of the width (see tipCorner). Measured in half pixels from that centre, pixel (x, y) is
+// u = 2 (x - cx) + c across and v = 2 (y - cy) + c down, and it is on the ring when
+// (2r - width)^2 <= u^2 + v^2 <= (2r + width)^2; rows are filled in at most two spans. The
+// largest j >= 0 with (2j + c)^2 <= n is floor((isqrt(n) - c) / 2), -1 when there is none.
 void wideCircle(Raster& r, i64 cx, i64 cy, i64 radius, int width)
 {
+    const i64 c = tipCorner(width);
+    auto reachWithin = [c](i64 n) { return n < 0 ? -1 : floorDiv(isqrt(n) - c, 2); };
     const i64 outer2 = (2 * radius + width) * (2 * radius + width);
     const i64 inner2 = 2 * radius > width ? (2 * radius - width) * (2 * radius - width) : 0;
-    const i64 reach = isqrt(outer2 / 4);
-    const i64 top = std::max<i64>(cy - reach, 0);
+    // The pixels j out from the centre on either side are cx - c - j and cx + j; rows alike.
+    const i64 reach = reachWithin(outer2);
+    const i64 top = std::max<i64>(cy - c - reach, 0);
     const i64 bottom = std::min(cy + reach, r.height - 1);
     for (i64 y = top; y <= bottom; ++y) {
-        const i64 dy2 = 4 * (y - cy) * (y - cy);
-        const i64 out = isqrt((outer2 - dy2) / 4);
-        // Pixels with 4 (k^2 + dy^2) < inner2 form the hole: k^2 <= (inner2 - dy2 - 1) / 4.
-        const i64 holeRest = inner2 - dy2 - 1;
-        if (holeRest < 0) {
-            r.span(y, cx - out, cx + out);
+        const i64 v = 2 * (y - cy) + c;
+        const i64 out = reachWithin(outer2 - v * v);
+        // The hole: pixels with u^2 + v^2 < inner2, i.e. u^2 <= inner2 - v^2 - 1.
+        const i64 in = reachWithin(inner2 - v * v - 1);
+        if (in < 0) {
+            r.span(y, cx - c - out, cx + out);
         } else {
-            const i64 in = isqrt(holeRest / 4);
-            r.span(y, cx - out, cx - in - 1);
+            r.span(y, cx - c - out, cx - c - in - 1);
             r.span(y, cx + in + 1, cx + out);
         }
     }

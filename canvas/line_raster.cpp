@@ -139,15 +139,17 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
     }
 }
 
-// Every pixel whose centre lies within width / 2 of the segment: a capsule with round ends,
-// filled row by row, each pixel written once. A row's span is the union of its cuts through the
-// two end discs, read from the pen's row table, and through the band along the segment. The
-// band's ends are computed in floating point and then settled by the band test itself, so the
-// span holds exactly the pixels within reach.
+// Every pixel whose centre lies within width / 2 of the segment between the two tips' centres
+// (for an even width half a pixel up and left of the end pixels, see tipCorner): a capsule with
+// round ends, filled row by row, each pixel written once. A row's span is the union of its cuts
+// through the two end discs, read from the pen's row table, and through the band along the
+// segment. The band's ends are computed in floating point and then settled by the band test
+// itself, so the span holds exactly the pixels within reach.
 void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::vector<int>& pen)
 {
-    const double ax = double(x1);
-    const double ay = double(y1);
+    const i64 corner = tipCorner(width);
+    const double ax = double(x1) - 0.5 * double(corner);
+    const double ay = double(y1) - 0.5 * double(corner);
     const double dx = double(x2 - x1);
     const double dy = double(y2 - y1);
     const double length2 = dx * dx + dy * dy;
@@ -167,16 +169,23 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
 
     // Only the part of the segment within reach of the bitmap can put pixels on it, so the rows
     // are those of that part: a long segment across a corner costs only the rows it touches.
-    const i64 half = width / 2;
-    const double reach = double(half + 1);
+    const i64 before = tipBefore(width);
+    const i64 after = tipAfter(width);
+    const double reach = double(before + 1);
     ClipRange near;
     if (!clipRange(ax, ay, dx, dy, -reach, -reach, double(r.width) + reach,
                    double(r.height) + reach, near))
         return;
-    const double yEnter = near.side0 < 0 ? ay : std::floor(ay + near.t0 * dy);
-    const double yLeave = near.side1 < 0 ? double(y2) : std::ceil(ay + near.t1 * dy);
-    const i64 top = std::max<i64>(i64(std::min(yEnter, yLeave)) - half, 0);
-    const i64 bottom = std::min<i64>(i64(std::max(yEnter, yLeave)) + half, r.height - 1);
+    // Rows are counted from the end pixels' rows, whose tips reach `before` rows up and `after`
+    // down.
+    const double yEnter = near.side0 < 0 ? double(y1) : std::floor(double(y1) + near.t0 * dy);
+    const double yLeave = near.side1 < 0 ? double(y2) : std::ceil(double(y1) + near.t1 * dy);
+    const i64 top = std::max<i64>(i64(std::min(yEnter, yLeave)) - before, 0);
+    const i64 bottom = std::min<i64>(i64(std::max(yEnter, yLeave)) + after, r.height - 1);
+
+    // Row y's offset from a tip at row yt, counted as the pen's rows are: 0 for the rows next to
+    // the centre, whichever side; only offsets 0 to `after` hold pixels.
+    auto tipRow = [&](i64 y, i64 yt) { return y >= yt ? y - yt : yt - y - corner; };
 
     // On row y, with qy = y - ay, the band is the x range
     //     ax - qy dy/dx + [0, |d|^2/dx]   and   ax + qy dx/dy -+ radius |d| / |dy|,
@@ -196,12 +205,12 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
     for (i64 y = top; y <= bottom; ++y) {
         i64 left = std::numeric_limits<i64>::max();
         i64 right = std::numeric_limits<i64>::min();
-        if (const i64 k = std::abs(y - y1); k <= half) {
-            left = x1 - pen[std::size_t(k)];
+        if (const i64 k = tipRow(y, y1); k <= after) {
+            left = x1 - corner - pen[std::size_t(k)];
             right = x1 + pen[std::size_t(k)];
         }
-        if (const i64 k = std::abs(y - y2); k <= half) {
-            left = std::min(left, x2 - pen[std::size_t(k)]);
+        if (const i64 k = tipRow(y, y2); k <= after) {
+            left = std::min(left, x2 - corner - pen[std::size_t(k)]);
             right = std::max(right, x2 + pen[std::size_t(k)]);
         }
         if (band) {

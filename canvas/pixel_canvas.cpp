@@ -64,11 +64,16 @@ void PixelCanvas::setDrawWidth(int width)
     if (width == drawWidth_)
         return;
     drawWidth_ = width;
-    // Row k of the tip holds the pixels j with 4 (j^2 + k^2) <= width^2.
-    penRows_.resize(std::size_t(width / 2 + 1));
+    // Row k of the tip, counted away from its centre, holds the pixels j whose centres lie within
+    // width / 2 of it. Measured in half pixels from the centre, pixel j is 2j + c across and row k
+    // 2k + c down, c being tipCorner: (2j + c)^2 + (2k + c)^2 <= width^2.
+    const i64 c = tipCorner(width);
+    penRows_.resize(std::size_t(tipAfter(width) + 1));
     const i64 width2 = i64(width) * width;
-    for (std::size_t k = 0; k < penRows_.size(); ++k)
-        penRows_[k] = int(isqrt((width2 - 4 * i64(k) * i64(k)) / 4));
+    for (std::size_t k = 0; k < penRows_.size(); ++k) {
+        const i64 down = 2 * i64(k) + c;
+        penRows_[k] = int(floorDiv(isqrt(width2 - down * down) - c, 2));
+    }
 }
 
 void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
@@ -84,11 +89,12 @@ void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
     const i64 px2 = toPixel(bx);
     const i64 py2 = toPixel(by);
 
-    // The segment's box grown by half the width: every pixel the stroke can reach.
-    const i64 half = drawWidth_ / 2;
-    const PixelRect box =
-        clippedRect(std::min(px1, px2) - half, std::min(py1, py2) - half,
-                    std::max(px1, px2) + half + 1, std::max(py1, py2) + half + 1, width_, height_);
+    // The segment's box grown by the tip's reach: every pixel the stroke can reach.
+    const i64 before = tipBefore(drawWidth_);
+    const i64 after = tipAfter(drawWidth_);
+    const PixelRect box = clippedRect(std::min(px1, px2) - before, std::min(py1, py2) - before,
+                                      std::max(px1, px2) + after + 1,
+                                      std::max(py1, py2) + after + 1, width_, height_);
     if (box.isEmpty())
         return;
 
@@ -112,9 +118,10 @@ void PixelCanvas::Circle(float x, float y, float radius, Rgb colour)
     const i64 cy = toPixel(cyf);
     const i64 r = toPixel(rf);
 
-    const i64 reach = r + drawWidth_ / 2;
+    const i64 before = r + tipBefore(drawWidth_);
+    const i64 after = r + tipAfter(drawWidth_);
     const PixelRect box =
-        clippedRect(cx - reach, cy - reach, cx + reach + 1, cy + reach + 1, width_, height_);
+        clippedRect(cx - before, cy - before, cx + after + 1, cy + after + 1, width_, height_);
     if (box.isEmpty())
         return;
 

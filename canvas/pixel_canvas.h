@@ -60,15 +60,20 @@ public:
     // A solid segment between the end points rounded to whole pixels (to nearest, ties to even).
     // Width 1: an 8-connected chain from end to end, both ends drawn, the same segment (in either
     // direction) always covering the same pixels. Wider: every pixel whose centre lies within half
-    // the width of the rounded segment, so segments have round ends and a chain of them joins
-    // smoothly; an even width therefore comes out one pixel wider than its number. End points
-    // beyond 2^28 pixels are first moved along the segment to that distance.
+    // the width of the segment between two round tips, so segments have round ends and a chain
+    // of them joins smoothly, and a pen is as many pixels across as its width, lines and dots
+    // alike. A tip of an odd width is centred on its end pixel's centre; an even width has no
+    // middle pixel, so its tip is centred on the end pixel's top left corner and reaches one pixel
+    // further left and up than right and down (width 6 covers x - 3 to x + 2). End points beyond
+    // 2^28 pixels are first moved along the segment to that distance.
     void Line(float x1, float y1, float x2, float y2, Rgb colour);
 
     // A circle outline around (x, y), centre and radius rounded to whole pixels like Line's end
     // points. Width 1: the 8-connected midpoint circle. Wider: every pixel whose centre lies within
-    // half the width of the circle. FillStyle does not change it (the program draws circles only
-    // while the fill is transparent). A negative radius, or a centre or radius beyond 2^28
+    // half the width of the circle, its centre placed like Line's tips (on the top left corner of
+    // the centre pixel for an even width), so the ring is as many pixels across as its width and a
+    // circle of radius 0 is Line's dot. FillStyle does not change it (the program draws circles
+    // only while the fill is transparent). A negative radius, or a centre or radius beyond 2^28
     // pixels, draws nothing.
     void Circle(float x, float y, float radius, Rgb colour);
 
@@ -108,8 +113,9 @@ private:
     Rgb backColor_;
     mutable std::vector<Rgb> pixels_;
     int drawWidth_ = 1;
-    // Row k above or below the centre of a round pen tip of drawWidth_ reaches penRows_[k]
-    // pixels to either side; set with the width.
+    // Row k of a round pen tip of drawWidth_, counted outwards from its centre either way, holds
+    // the pixels x - c - penRows_[k] to x + penRows_[k] around the tip's pixel x, c being 1 for an
+    // even width (the centre on a corner) and 0 for an odd one; set with the width.
     std::vector<int> penRows_;
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColor_ = 0xFF000000;

@@ -66,6 +66,32 @@ inline bool finite(double a, double b)
     return std::isfinite(a) && std::isfinite(b);
 }
 
+// A round tip of an odd width is centred on its pixel's centre; one of an even width has no middle
+// pixel, so it is centred on the pixel's top left corner, half a pixel up and to the left. Either
+// way it is `width` pixels across: from the tip's pixel X it reaches tipBefore(width) pixels left
+// and up and tipAfter(width) pixels right and down.
+//     width 5, centred on X           width 6, centred on X's top left corner
+//         . # # # .                       . # # # # .
+//         # # # # #                       # # # # # #
+//         # # X # #                       # # # # # #
+//         # # # # #                       # # # X # #
+//         . # # # .                       # # # # # #
+//                                         . # # # # .
+inline i64 tipCorner(int width) // 1 when the centre is on the corner, else 0
+{
+    return width % 2 == 0 ? 1 : 0;
+}
+
+inline i64 tipBefore(int width)
+{
+    return width / 2;
+}
+
+inline i64 tipAfter(int width)
+{
+    return (width - 1) / 2;
+}
+
 // The rectangle [left, right) x [top, bottom) cut to the bitmap, safe for any 64-bit values.
 inline PixelRect clippedRect(i64 left, i64 top, i64 right, i64 bottom, int width, int height)
 {
@@ -107,10 +133,11 @@ bool clipToFar(double& x1, double& y1, double& x2, double& y2);
 // Bresenham's line between whole-pixel end points, clipped exactly to the bitmap.
 void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2);
 
-// Every pixel within half the width of the segment, row by row; `pen` is the round tip's rows.
+// Every pixel within half the width of the segment, row by row, its ends placed like round tips;
+// `pen` is the tip's rows.
 void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::vector<int>& pen);
 
-// The midpoint circle outline, and the ring within half the width of it.
+// The midpoint circle outline, and the ring within half the width of it, centred like a tip.
 void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius);
 void wideCircle(Raster& r, i64 cx, i64 cy, i64 radius, int width);
 

@@ -201,15 +201,22 @@ const RasterCase kLineCases[] = {
          c.Line(2, 2, 2, 2, kBlack);
      },
      {".....", ".###.", ".###.", ".###.", "....."}},
-    {"width 6 dot takes every pixel up to 3 from its centre",
+    {"width 6 dot is 6 across, round and centred on its pixel's top left corner",
      {".........", ".........", ".........", ".........", ".........", ".........", ".........",
       ".........", "........."},
      [](PixelCanvas& c) {
          c.setDrawWidth(6);
          c.Line(4, 4, 4, 4, kBlack);
      },
-     {".........", "....#....", "..#####..", "..#####..", ".#######.", "..#####..", "..#####..",
-      "....#....", "........."}},
+     {".........", //
+      "..####...", //
+      ".######..", //
+      ".######..", //
+      ".######..", // row 4: the dot's pixel is column 4
+      ".######..", //
+      "..####...", //
+      ".........", //
+      "........."}},
     {"width 3 segments of a stroke join without a notch",
      {"..........", "..........", "..........", "..........", "..........", ".........."},
      [](PixelCanvas& c) {
@@ -219,6 +226,27 @@ const RasterCase kLineCases[] = {
          c.Line(4, 4, 8, 4, kBlack);
      },
      {"######....", "######....", "######....", "...#######", "...#######", "...#######"}},
+    {"width 6 segments of a stroke join round, 6 across both ways",
+     {".............", ".............", ".............", ".............", ".............",
+      ".............", ".............", ".............", ".............", ".............",
+      ".............", "............."},
+     [](PixelCanvas& c) {
+         c.setDrawWidth(6);
+         c.Line(3, 3, 8, 3, kBlack);
+         c.Line(8, 3, 8, 8, kBlack);
+     },
+     {".#########...", //
+      "###########..", //
+      "###########..", //
+      "###########..", // row 3: the first segment's pixels 3 to 8
+      "###########..", //
+      ".##########..", //
+      ".....######..", //
+      ".....######..", //
+      ".....######..", // row 8: the second segment's last pixel, column 8
+      ".....######..", //
+      "......####...", //
+      "............."}},
 };
 
 const RasterCase kCircleCases[] = {
@@ -413,20 +441,24 @@ TEST(Line, SameSegmentCoversTheSamePixelsEveryTimeInEitherDirection)
     }
 }
 
-// Exact test of "the pixel centre lies within width / 2 of the segment", pixel by pixel.
+// Exact test of "the pixel centre lies within width / 2 of the segment", pixel by pixel, in half
+// pixels: for an even width the segment runs between the end pixels' top left corners.
 bool withinHalfWidth(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1,
                      std::int64_t x2, std::int64_t y2, std::int64_t width)
 {
-    const std::int64_t dx = x2 - x1, dy = y2 - y1;
-    const std::int64_t qx = px - x1, qy = py - y1;
+    const std::int64_t corner = width % 2 == 0 ? 1 : 0;
+    const std::int64_t ax = 2 * x1 - corner, ay = 2 * y1 - corner;
+    const std::int64_t bx = 2 * x2 - corner, by = 2 * y2 - corner;
+    const std::int64_t dx = bx - ax, dy = by - ay;
+    const std::int64_t qx = 2 * px - ax, qy = 2 * py - ay;
     const std::int64_t t = qx * dx + qy * dy;
     const std::int64_t length2 = dx * dx + dy * dy;
     if (t <= 0)
-        return 4 * (qx * qx + qy * qy) <= width * width;
+        return qx * qx + qy * qy <= width * width;
     if (t >= length2)
-        return 4 * ((px - x2) * (px - x2) + (py - y2) * (py - y2)) <= width * width;
+        return (2 * px - bx) * (2 * px - bx) + (2 * py - by) * (2 * py - by) <= width * width;
     const std::int64_t cross = qx * dy - qy * dx;
-    return 4 * cross * cross <= width * width * length2;
+    return cross * cross <= width * width * length2;
 }
 
 TEST(Line, WideStrokeIsEveryPixelWithinHalfTheWidth)
@@ -475,6 +507,69 @@ TEST(Line, Width25IsABand25PixelsTallWithRoundEnds)
     EXPECT_EQ(column(40 + 12), 7);
     EXPECT_EQ(column(15 - 13), 0);
     EXPECT_EQ(column(40 + 13), 0);
+}
+
+// Measured across a flat stroke, an upright one and a dot (a segment of length 0) through pixel
+// (40, 40): a pen is as many pixels across as its width. Odd widths are centred on the pixel,
+// even ones on its top left corner, so they reach one pixel further up and left than down and
+// right. From width 6 up the dot's top row is shorter than its middle: its ends are round.
+TEST(Line, PenIsAsManyPixelsAcrossAsItsWidth)
+{
+    struct Span {
+        int first, last;
+    };
+    struct Case {
+        const char* name;
+        int width;
+        Span across; // the rows (or columns) across, at pixel 40
+        Span dotTop; // the columns of the dot's top row
+    };
+    const Case cases[] = {
+        {"width 1, one pixel", 1, {40, 40}, {40, 40}},
+        {"width 3, the thin pens", 3, {39, 41}, {39, 41}},
+        {"width 6, the thick pens", 6, {37, 42}, {38, 41}},
+        {"width 15, the thin eraser", 15, {33, 47}, {38, 42}},
+        {"width 25, the thick eraser", 25, {28, 52}, {37, 43}},
+    };
+    // The black pixels of a row or a column: first and last, or -1, -1 when there are none; a gap
+    // between them makes both -2.
+    auto spanAlong = [](const PixelCanvas& canvas, bool row, int at) {
+        Span span{-1, -1};
+        int count = 0;
+        for (int i = 0; i < (row ? canvas.width() : canvas.height()); ++i) {
+            if ((row ? canvas.pixel(i, at) : canvas.pixel(at, i)) != kBlack)
+                continue;
+            span.first = span.first < 0 ? i : span.first;
+            span.last = i;
+            ++count;
+        }
+        return count == span.last - span.first + 1 || count == 0 ? span : Span{-2, -2};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelCanvas flat(81, 81, kWhite), upright(81, 81, kWhite), dot(81, 81, kWhite);
+        for (PixelCanvas* canvas : {&flat, &upright, &dot})
+            canvas->setDrawWidth(c.width);
+        flat.Line(10, 40, 70, 40, kBlack);
+        upright.Line(40, 70, 40, 10, kBlack);
+        dot.Line(40, 40, 40, 40, kBlack);
+        const struct {
+            const char* what;
+            Span measured, expected;
+        } checks[] = {
+            {"down across the flat stroke", spanAlong(flat, false, 40), c.across},
+            {"along a row across the upright stroke", spanAlong(upright, true, 40), c.across},
+            {"the dot's row", spanAlong(dot, true, 40), c.across},
+            {"the dot's column", spanAlong(dot, false, 40), c.across},
+            {"the dot's top row", spanAlong(dot, true, c.across.first), c.dotTop},
+            {"above the dot", spanAlong(dot, true, c.across.first - 1), {-1, -1}},
+            {"below the dot", spanAlong(dot, true, c.across.last + 1), {-1, -1}},
+        };
+        for (const auto& check : checks) {
+            EXPECT_EQ(check.measured.first, check.expected.first) << check.what;
+            EXPECT_EQ(check.measured.last, check.expected.last) << check.what;
+        }
+    }
 }
 
 // A segment reaching far beyond a small canvas draws the same pixels there as the same segment
@@ -602,12 +697,12 @@ TEST(Canvas, ReportsTheRectangleItChanged)
         {"a segment off the bitmap reports nothing", wide(3, 100, 100, 120, 100), std::nullopt},
         {"circle: its box", [](PixelCanvas& c) { c.Circle(20, 15, 6, kBlack); },
          PixelRect{14, 9, 27, 22}},
-        {"wide circle: its box grown by half the width",
+        {"wide circle: its box grown by the reach of the pen's tip",
          [](PixelCanvas& c) {
              c.setDrawWidth(6);
              c.Circle(20, 15, 6, kBlack);
          },
-         PixelRect{11, 6, 30, 25}},
+         PixelRect{11, 6, 29, 24}},
         {"fill: the box of the region inside the circle",
          [](PixelCanvas& c) {
              c.Circle(20, 15, 6, kBlack);
@@ -674,10 +769,12 @@ TEST(Circle, WideCircleIsTheRingWithinHalfTheWidth)
             PixelCanvas canvas(91, 91, kWhite);
             canvas.setDrawWidth(width);
             canvas.Circle(45, 45, float(radius), kBlack);
+            // Centred like the pen's tip: on pixel 45's top left corner for an even width.
+            const double c = width % 2 == 0 ? 44.5 : 45;
             int wrong = 0;
             for (int y = 0; y < 91; ++y)
                 for (int x = 0; x < 91; ++x) {
-                    const double d = std::sqrt(double((x - 45) * (x - 45) + (y - 45) * (y - 45)));
+                    const double d = std::hypot(x - c, y - c);
                     const bool ring = std::abs(d - radius) <= width / 2.0;
                     wrong += (canvas.pixel(x, y) == kBlack) != ring;
                 }

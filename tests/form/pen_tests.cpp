@@ -32,16 +32,15 @@ void strokeOn(PictureBox* box, Stroke s)
     drag(box, {{s.x0, s.y}, {(s.x0 + s.x1) / 2, s.y}, {s.x1, s.y}});
 }
 
-// The stroke covers every pixel centre within half its width, so its cross-section is
-// 2 * (width / 2) + 1 rows of its colour (3 for width 3, 7 for width 6) in each of its two
-// segments; it starts at the press point and ends at the release point with at most a round cap.
+// The stroke's cross-section is `width` rows of its colour (3 for width 3, 6 for width 6)
+// around the pointer's row in each of its two segments; it starts at the press point and ends at
+// the release point with at most a round cap.
 void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
                   const std::string& where)
 {
-    const int crossSection = 2 * (width / 2) + 1;
     for (const int x : {s.x0 + (s.x1 - s.x0) / 4, s.x0 + 3 * (s.x1 - s.x0) / 4}) {
         const std::vector<int> rows = rowsOfColour(canvas, x, s.y - 20, s.y + 20, colour);
-        EXPECT_TRUE(crossSectionIs(rows, crossSection, s.y))
+        EXPECT_TRUE(crossSectionIs(rows, width, s.y))
             << where << ": at x " << x << ", " << rows.size() << " rows from "
             << (rows.empty() ? -1 : rows.front());
     }
