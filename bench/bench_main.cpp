@@ -2,8 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-// The window benchmarks drive a real Form1, which needs an application object. It runs on the
-// offscreen platform unless QT_QPA_PLATFORM names another, so no display is needed.
+// The handler benchmarks show the form in the desktop window, which needs an application
+// object. It runs on the offscreen platform unless QT_QPA_PLATFORM names another, so no display
+// is needed.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
