@@ -44,7 +44,7 @@ public:
     Rgb* bits() { return buffer(); }
     const Rgb* bits() const { return buffer(); }
 
-    // Called with the rectangle each operation changed, so a widget can update just that.
+    // Called with the rectangle each operation changed, so a front end can show just that.
     void setChangeListener(std::function<void(const PixelRect&)> listener);
 
     Rgb BackColor() const { return backColor_; }

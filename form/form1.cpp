@@ -10,11 +10,6 @@ Form1::Form1(const TextRenderer& text) : text_(text), caption_("Form1"), font_(u
     formLoad();
 }
 
-Rgb Form1::BackColor() const
-{
-    return 0xFFC0FFC0;
-}
-
 void Form1::setCaption(std::string caption)
 {
     caption_ = std::move(caption);

@@ -31,8 +31,9 @@ public:
 
     // --- The form itself -----------------------------------------------------------------
     static constexpr ControlBox kClientArea{0, 0, 1024, 687};
+    static constexpr Rgb kBackColor = 0xFFC0FFC0; // light green
     const std::string& Caption() const { return caption_; }
-    Rgb BackColor() const;
+    Rgb BackColor() const { return kBackColor; }
     // The font of every control that names none of its own.
     const FontSpec& font() const { return font_; }
     // Every control, in the layout's order (controls on a picture box after the box).

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Rgb windowGreen = 0xFFC0FFC0;
 constexpr Rgb white = 0xFFFFFFFF;
 constexpr Rgb black = 0xFF000000;
 constexpr Rgb blue = 0xFF0000FF;
@@ -25,7 +24,7 @@ enum LineLayer { GridLayer = 0, EdgeLayer = 1, StraightLineLayer = 2 };
 
 LabelStyle onWindow(FontSpec font)
 {
-    return {black, windowGreen, std::move(font), true};
+    return {black, Form1::kBackColor, std::move(font), true};
 }
 
 } // namespace
