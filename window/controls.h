@@ -10,6 +10,9 @@
 // The window's controls as the handlers use them: a caption, an enabled state, a value, and a
 // Click that runs the handler. Setting an option's or a check box's value from code runs its
 // Click at once, nested inside the caller, exactly when the selection or value changes.
+// Buttons, option buttons and check boxes take the keyboard focus from Tab, Shift+Tab and the
+// arrow keys, never from a click, so that the mouse moves no focus mark; Space and Enter press
+// the focused one.
 
 class CommandButton : public QPushButton {
 public:
@@ -18,8 +21,13 @@ public:
     bool FontBold() const { return font().bold(); }
     void setFontBold(bool bold);
     bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool enabled) { QPushButton::setEnabled(enabled); }
+    // A button disabled while it holds the window's focus hands the focus back to the control
+    // before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not on 終了.
+    void setEnabled(bool enabled);
     void onClick(std::function<void()> handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Every option button placed directly on the window belongs to one exclusive group.
@@ -32,6 +40,10 @@ public:
     void setValue(bool selected) { setChecked(selected); }
     bool Enabled() const { return isEnabled(); }
     void onClick(std::function<void()> handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -42,6 +54,9 @@ public:
     void setValue(int value) { setChecked(value != 0); }
     // Runs after the value changed, by a user's click or from code; the handler reads Value().
     void onClick(std::function<void()> handler);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 struct LabelStyle {

@@ -1,8 +1,11 @@
 #include "window/form1.h"
 
 #include "canvas/rgb.h"
+#include "table/table_print.h"
 #include "window/texts.h"
 #include "window/window_font.h"
+
+#include <vector>
 
 // The fixed layout: every control at its place and size, in pixels of the window's client area.
 
@@ -112,8 +115,26 @@ void Form1::createWindowControls()
     Command2 = new CommandButton(this, texts::quit, {944, 472, 73, 33}, buttonFont);
     Check3 = new CheckBox(this, texts::nonClear, {872, 480, 65, 25});
 
+    // Tab and Shift+Tab move the keyboard focus in reading order: the top row from left to
+    // right, then the right-hand column from top to bottom.
+    std::vector<QWidget*> readingOrder{Command5};
+    for (const auto& colour : lineColours)
+        readingOrder.push_back(Option2(colour.first));
+    for (int i = 0; i < Check1.count(); ++i)
+        readingOrder.push_back(Check1(i));
+    readingOrder.push_back(Command3);
+    for (const PenPlace& place : penPlaces)
+        readingOrder.push_back(Option1(place.index));
+    readingOrder.insert(readingOrder.end(),
+                        {Command1, Command4, Command6(0), Command6(1), Command7(0), Command7(1),
+                         Command8, Command9, Command10, Command2, Check3});
+    for (std::size_t i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+
     hyo = new PictureBox(this, {8, 520, 1009, 161});
-    hyo->canvas().setFont(uiFont(20.25));
+    // Each sum, up to the widest, " 2700", fits its column; its sign blank parts it from the sum
+    // on its left.
+    hyo->canvas().setFont(narrowedToFit(uiFont(20.25), QStringLiteral(" 2700"), kColumnPitch));
 }
 
 void Form1::createCanvasObjects()
