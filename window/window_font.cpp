@@ -29,6 +29,11 @@ QFont uiFont(double points, bool bold)
     return font;
 }
 
+bool uiFaceInstalled()
+{
+    return QFontDatabase::families().contains(faceName());
+}
+
 QFont narrowedToFit(QFont font, const QString& text, int width)
 {
     const int natural = QFontMetrics(font).horizontalAdvance(text);
