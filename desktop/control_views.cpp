@@ -1,27 +1,69 @@
 #include "desktop/control_views.h"
 
 #include "desktop/qt_text_renderer.h"
+#include "form/fonts.h"
 
 #include <QCoreApplication>
-#include <QStyle>
+#include <QKeyEvent>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
 // Buttons, option buttons and check boxes are drawn in Qt's "Windows" style on every platform:
-// the classic controls the layout's sizes were made for, with 13-pixel marks (the line tool's
-// check boxes are 25 pixels wide, their one-digit captions right after the mark). It draws its
+// the classic controls the layout's sizes were made for, with 13-pixel marks. It draws its
 // bevels directly, where Fusion, Qt's default here, first builds an image of each, which the
 // first frame would wait for. Where that style is missing, the application's own is used.
+// Two things differ from the plain style:
+// - A check box's caption starts 4 pixels after its mark instead of 6, so that the line tool's
+//   digits fit their 25-pixel boxes (the digit 4 of the stand-in face is 8 pixels wide).
+// - The focus rectangle is drawn only once the keyboard has moved the focus in the window (Tab,
+//   Shift+Tab, arrows); the control focused at start shows none. Clicks take no focus, so the
+//   mouse alone never shows a mark.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && !(option->state & State_KeyboardFocusChange))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 QStyle* classicStyle()
 {
     static QStyle* const style = [] {
-        QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
-        if (windows)
-            windows->setParent(QCoreApplication::instance());
-        return windows;
+        QStyle* classic = new ClassicStyle;
+        classic->setParent(QCoreApplication::instance());
+        return classic;
     }();
     return style;
+}
+
+// Enter and Return press the focused control at once, as Space does on its release. Held keys
+// repeat nothing, as with Space.
+bool clickOnEnter(QAbstractButton* control, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (!event->isAutoRepeat())
+        control->click();
+    event->accept();
+    return true;
 }
 
 QRect geometryOf(const Control& control)
@@ -37,7 +79,7 @@ void mirror(QAbstractButton* widget, Control& control)
     widget->setGeometry(geometryOf(control));
     widget->setFont(toQFont(control.font()));
     widget->setEnabled(control.Enabled());
-    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setFocusPolicy(Qt::TabFocus);
 }
 
 } // namespace
@@ -47,19 +89,33 @@ ButtonView::ButtonView(QWidget* parent, CommandButton& control)
 {
     mirror(this, control);
     control.setListener([this, &control](Property p) {
-        if (p == Property::Enabled)
+        if (p == Property::Enabled) {
+            // A button disabled while it holds the window's focus hands the focus back to the
+            // control before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not
+            // on 終了.
+            if (!control.Enabled() && window()->focusWidget() == this)
+                focusPreviousChild();
             setEnabled(control.Enabled());
-        else if (p == Property::FontBold)
+        } else if (p == Property::FontBold) {
             setFont(toQFont(control.font()));
+        }
     });
     connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(this, event))
+        QPushButton::keyPressEvent(event);
 }
 
 OptionView::OptionView(QWidget* parent, OptionButton& control)
     : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
 {
-    // The control's group decides the selection.
-    setAutoExclusive(false);
+    // Qt's own exclusive group of the form's radio buttons is the core's group of all options,
+    // so the arrow keys move through it as they do in any group of radio buttons. The core
+    // decides every selection: the newly selected view is checked first, and Qt's clearing of
+    // the one before agrees with what the core reports next.
     mirror(this, control);
     setChecked(control.Value());
     control.setListener([this, &control](Property p) {
@@ -70,10 +126,34 @@ OptionView::OptionView(QWidget* parent, OptionButton& control)
     });
 }
 
+void OptionView::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(this, event))
+        QRadioButton::keyPressEvent(event);
+}
+
+// Qt's radio buttons take every other button of their exclusive group out of the Tab chain when
+// one gets the focus, so that Tab enters the group once; here Tab visits every option button.
+void OptionView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
 CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
     : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     mirror(this, control);
+    // A caption wider than the room right of the mark is narrowed just enough to fit it, ink
+    // and all: "nonClear" in the stand-in face.
+    static const QtTextRenderer measure;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
+    const QFontMetrics metrics(font());
+    const int overhang =
+        metrics.boundingRect(text()).right() + 1 - metrics.horizontalAdvance(text());
+    setFont(toQFont(
+        narrowedToFit(control.font(), control.Caption(), room - std::max(0, overhang), measure)));
     setChecked(control.Value() != 0);
     control.setListener([this, &control](Property p) {
         if (p == Property::Enabled)
@@ -81,6 +161,12 @@ CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
         else if (p == Property::Value)
             setChecked(control.Value() != 0);
     });
+}
+
+void CheckBoxView::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(this, event))
+        QCheckBox::keyPressEvent(event);
 }
 
 LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
@@ -93,11 +179,20 @@ LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
     colours.setColor(QPalette::Window, QColor::fromRgb(control.BackColor()));
     setPalette(colours);
     setAutoFillBackground(true);
-    setText(QString::fromStdString(control.Caption()));
+    showCaption(control.Caption());
     control.setListener([this, &control](Property p) {
         if (p == Property::Caption)
-            setText(QString::fromStdString(control.Caption()));
+            showCaption(control.Caption());
         else if (p == Property::Geometry)
             setGeometry(geometryOf(control));
     });
+}
+
+// A caption whose ink rises above the line's ascent drops by as much, so that a caption set at
+// the box's top keeps its top rows; the core's AutoSize box is as much taller.
+void LabelView::showCaption(const std::string& caption)
+{
+    const QString text = QString::fromStdString(caption);
+    setText(text);
+    setContentsMargins(0, inkRise(font(), text), 0, 0);
 }

@@ -10,11 +10,15 @@
 // Qt widgets that show the form's controls: each is made from its control's layout entry and
 // follows the control's changes. A user's click goes to the control, which decides what
 // happens: the widgets never change their own state. Buttons, option buttons and check boxes
-// have no keyboard focus.
+// take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
+// mouse moves no focus mark; Space and Enter press the focused one.
 
 class ButtonView : public QPushButton {
 public:
     ButtonView(QWidget* parent, CommandButton& control);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class OptionView : public QRadioButton {
@@ -23,6 +27,8 @@ public:
 
 protected:
     void nextCheckState() override { control_.click(); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     OptionButton& control_;
@@ -34,6 +40,7 @@ public:
 
 protected:
     void nextCheckState() override { control_.click(); }
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CheckBox& control_;
@@ -42,4 +49,7 @@ private:
 class LabelView : public QLabel {
 public:
     LabelView(QWidget* parent, Label& control);
+
+private:
+    void showCaption(const std::string& caption);
 };

@@ -39,6 +39,9 @@ Form1Window::Form1Window(Form1& form) : form_(form)
         }
         views_.emplace(control, widget);
     }
+    const std::vector<Control*>& order = form.tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(view(order[i - 1]), view(order[i]));
 
     form.setListener([this](FormEvent event) {
         if (event == FormEvent::Caption) {

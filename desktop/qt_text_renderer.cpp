@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -37,6 +38,20 @@ QString faceOf(const std::vector<std::string>& faces)
 }
 
 } // namespace
+
+bool faceInstalled(const FontSpec& font)
+{
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(font.faces.begin(), font.faces.end(), [&installed](const std::string& face) {
+        return installed.contains(QString::fromStdString(face));
+    });
+}
+
+int inkRise(const QFont& font, const QString& caption)
+{
+    const QFontMetrics metrics(font);
+    return std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
+}
 
 QFont toQFont(const FontSpec& spec)
 {
@@ -100,16 +115,17 @@ int QtTextRenderer::textWidth(const FontSpec& font, std::string_view text) const
     return QFontMetrics(resolved(font)).horizontalAdvance(qtText(text));
 }
 
-// As QLabel's size hint for plain text without margins: the text's bounding box, and for an
-// empty caption one average character.
+// As QLabel's size hint for plain text: the text's bounding box, and for an empty caption one
+// average character; the caption's ink rise above it (LabelView's top margin).
 TextSize QtTextRenderer::captionSize(const FontSpec& font, std::string_view caption) const
 {
-    const QFontMetrics metrics(resolved(font));
+    const QFont& qfont = resolved(font);
+    const QFontMetrics metrics(qfont);
     if (caption.empty())
         return {metrics.averageCharWidth(), metrics.height()};
-    const QRect box =
-        metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, qtText(caption));
-    return {box.width(), box.height()};
+    const QString text = qtText(caption);
+    const QRect box = metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, text);
+    return {box.width(), box.height() + inkRise(qfont, text)};
 }
 
 double QtTextRenderer::lineHeight(const FontSpec& font) const

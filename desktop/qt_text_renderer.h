@@ -10,6 +10,13 @@
 // exactly so that Qt never searches for a substitute, or the last one where none is.
 QFont toQFont(const FontSpec& font);
 
+// Whether one of the font's faces is installed; without any, Qt draws in a substitute.
+bool faceInstalled(const FontSpec& font);
+
+// How many pixel rows the caption's ink reaches above the font's ascent (0 for none). Some
+// emboldened glyphs of the stand-in face do: a label sets its caption that much lower.
+int inkRise(const QFont& font, const QString& caption);
+
 // A canvas's buffer seen as an image, without a copy; valid as long as the canvas lives and
 // keeps its buffer.
 QImage canvasImage(const PixelCanvas& canvas);

@@ -11,6 +11,6 @@ FontSpec uiFont(double points, bool bold = false);
 
 // The font narrowed, if need be, so that `text` fits into `width` pixels. IPAPGothic's digits
 // are wider than those of the face the layout was drawn for, and the angle sum must end where
-// the degree sign begins.
+// the degree sign begins, each sum of the result table within its column.
 FontSpec narrowedToFit(FontSpec font, std::string_view text, int width,
                        const TextRenderer& measure);

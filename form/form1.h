@@ -38,6 +38,9 @@ public:
     const FontSpec& font() const { return font_; }
     // Every control, in the layout's order (controls on a picture box after the box).
     const std::vector<Control*>& controls() const { return controlList_; }
+    // The buttons, options and check boxes in reading order: the top row from left to right,
+    // then the right-hand column from top to bottom. The keyboard focus moves in this order.
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
     void setListener(std::function<void(FormEvent)> listener) { listener_ = std::move(listener); }
 
     // --- State ---------------------------------------------------------------------------
@@ -139,4 +142,5 @@ private:
     OptionGroup options_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> controlList_;
+    std::vector<Control*> tabOrder_;
 };

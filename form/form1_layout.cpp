@@ -2,6 +2,7 @@
 
 #include "form/fonts.h"
 #include "form/texts.h"
+#include "table/table_print.h"
 
 #include <string>
 #include <utility>
@@ -137,8 +138,22 @@ void Form1::createFormControls()
     Command2 = button("Command2", -1, {944, 472, 73, 33}, texts::quit, buttonFont);
     Check3 = checkBox("Check3", -1, {872, 480, 65, 25}, texts::nonClear);
 
+    tabOrder_.push_back(Command5);
+    for (const auto& colour : lineColours)
+        tabOrder_.push_back(Option2(colour.first));
+    for (int i = 0; i < Check1.count(); ++i)
+        tabOrder_.push_back(Check1(i));
+    tabOrder_.push_back(Command3);
+    for (const PenPlace& pen : penPlaces)
+        tabOrder_.push_back(Option1(pen.index));
+    tabOrder_.insert(tabOrder_.end(),
+                     {Command1, Command4, Command6(0), Command6(1), Command7(0), Command7(1),
+                      Command8, Command9, Command10, Command2, Check3});
+
     hyo = place<PictureBox>(nullptr, "hyo", ControlBox{8, 520, 1009, 161}, white);
-    hyo->canvas().setFont(uiFont(20.25));
+    // Each sum, up to the widest, " 2700", fits its column; its sign blank parts it from the sum
+    // on its left.
+    hyo->canvas().setFont(narrowedToFit(uiFont(20.25), " 2700", kColumnPitch, text_));
     hyo->canvas().setTextRenderer(&text_);
 }
 

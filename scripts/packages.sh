@@ -4,10 +4,13 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libglx-dev libegl-d
 # Running: the Japanese face of the window.
 RUN_PACKAGES=(fonts-ipafont-gothic)
 # Testing: GoogleTest, Google Benchmark, a real display with real input and screenshots, and the
-# menu-entry and metainfo validators and the .deb tools (dpkg-shlibdeps) for tests/install.
+# menu-entry and metainfo validators, the .deb tools (dpkg-shlibdeps) and the SVG renderer that
+# checks the icon's PNGs for tests/install.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev)
+  desktop-file-utils appstream dpkg-dev librsvg2-bin)
 # Benchmarks, for bench/report and bench/startup-report only (./run and ./test leave this list
 # alone): Google Benchmark, jq for the ratio tables, and a real display with hyperfine and GNU
 # time for start-up.
 BENCH_PACKAGES=(libbenchmark-dev jq xvfb xauth hyperfine time)
+# The window icon's PNGs, for scripts/render-icons only: the SVG renderer.
+ICON_PACKAGES=(librsvg2-bin)

@@ -2,7 +2,7 @@
 
 void printColumn(PixelCanvas& hyo, const ResultRecord& record, int k)
 {
-    const float countX = float(70 * k + 160);
+    const float countX = float(kColumnPitch * k + 160);
     hyo.CurrentX = countX;
     hyo.CurrentY = 20;
     hyo.Print(record.outerSides);

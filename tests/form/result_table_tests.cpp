@@ -273,8 +273,9 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
 }
 
 // Independent of how the digits look: each number's ink lies in the box its text occupies, and
-// nothing else on hyo is inked. The four-digit sums nearly fill their 70 px: the last digit of
-// one reaches into the box of the next, so the sign blank is checked where no box overlaps.
+// nothing else on hyo is inked. A four-digit sum's box fills its 70 px column, and with the
+// margin for antialiased edges it overlaps the next one's, so the sign blank is checked where no
+// box overlaps.
 TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
 {
     Form1 form(testText());
@@ -322,6 +323,66 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
         }
     }
     EXPECT_EQ(stray, 0) << "pixels inked outside every print box";
+}
+
+// Twelve columns of the widest sum, " 2700" (the octagon and the heptagon), must read as twelve
+// numbers: each sum's ink lies inside its own column, x = 70k + 140 to 70k + 209, with at least
+// 4 px of background before the next sum's ink. A sum's ink is what its record changes on hyo
+// from y = 120 down, antialiased edges included; the columns print left to right, so the sum on
+// the right is not there yet when one is measured. hyo's bitmap is drawn at scale 1 whatever
+// Qt's scale factor, which only magnifies it on the screen; the test runs at 1.25 and 2 too.
+TEST(ResultTable, TwelveOfTheWidestSumsStayInTheirColumnsAndApart)
+{
+    Form1 form(testText());
+    for (int i = 0; i < 4; ++i) {
+        form.Command6(0)->click();
+        form.Command7(0)->click();
+    }
+    ASSERT_EQ(form.Label10->Caption(), " 2700");
+    const int sumRow = 120;
+    ASSERT_LE(70 + QFontMetrics(toQFont(form.hyo->canvas().font())).height(), sumRow)
+        << "the counts' row ends above the sums'";
+
+    struct Ink {
+        int first, last;
+    };
+    std::vector<Ink> sums;
+    for (int k = 0; k < 12; ++k) {
+        const PixelCanvas before = form.hyo->canvas();
+        form.Command8->click();
+        const PixelCanvas& hyo = form.hyo->canvas();
+        Ink ink{hyo.width(), -1};
+        for (int y = sumRow; y < hyo.height(); ++y) {
+            for (int x = 0; x < hyo.width(); ++x) {
+                if (hyo.pixel(x, y) != before.pixel(x, y)) {
+                    ink.first = std::min(ink.first, x);
+                    ink.last = std::max(ink.last, x);
+                }
+            }
+        }
+        sums.push_back(ink);
+    }
+    ASSERT_EQ(form.recordCount, 12);
+
+    const PixelCanvas& hyo = form.hyo->canvas();
+    for (int k = 0; k < 12; ++k) {
+        const Ink& ink = sums[std::size_t(k)];
+        const int column = 70 * k + 140;
+        ASSERT_LE(ink.first, ink.last) << "sum " << k << " has no ink";
+        EXPECT_GE(ink.first, column) << "sum " << k << " starts left of its column";
+        EXPECT_LE(ink.last, column + 69) << "sum " << k << " ends right of its column";
+        if (k == 11)
+            continue;
+        const Ink& next = sums[std::size_t(k + 1)];
+        EXPECT_GE(next.first - ink.last - 1, 4)
+            << "background between sums " << k << " and " << k + 1 << ": x " << ink.last << " to "
+            << next.first;
+        int inkInGap = 0;
+        for (int y = sumRow; y < hyo.height(); ++y)
+            for (int x = ink.last + 1; x < next.first; ++x)
+                inkInGap += !isWhite(hyo.pixel(x, y));
+        EXPECT_EQ(inkInGap, 0) << "between sums " << k << " and " << k + 1;
+    }
 }
 
 // hyo keeps its bitmap like gamen: neither hiding and showing the window nor a repaint wipes

@@ -1,6 +1,7 @@
 # Installs the build into an empty PREFIX and checks the four files and how they name each other:
-# the menu entry starts the installed binary and names the installed icon, and the metainfo's
-# launchable is the installed menu entry.
+# the menu entry starts the installed binary, names the installed icon and the window class the
+# program gives its window (its own name), and the metainfo's launchable is the installed menu
+# entry.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE result OUTPUT_QUIET)
@@ -35,6 +36,10 @@ if(NOT exec STREQUAL "Exec=polygon-angles")
 endif()
 if(NOT icon_name STREQUAL "Icon=polygon-angles")
   message(FATAL_ERROR "the menu entry does not name the installed icon: ${icon_name}")
+endif()
+file(STRINGS ${desktop} window_class REGEX "^StartupWMClass=")
+if(NOT window_class STREQUAL "StartupWMClass=polygon-angles")
+  message(FATAL_ERROR "the menu entry does not name the window's class: ${window_class}")
 endif()
 
 file(READ ${metainfo} xml)
