@@ -1,12 +1,15 @@
 #include "tests/form/form_test_support.h"
 
+#include "form/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// The order rules of the controls, on a small group of their own: what runs, and when.
+// The order rules of the controls, on a small group of their own: what runs, and when; and the
+// text interface as another front end would provide it.
 namespace {
 
 class Options : public testing::Test {
@@ -124,4 +127,87 @@ TEST(PictureBoxes, GatherTheChangedAreaUntilItIsTaken)
     EXPECT_TRUE(box.takeDirty().isEmpty());
     line->setVisible(false);
     EXPECT_EQ(box.takeDirty(), (PixelRect{87, 37, 100, 48})) << "hiding repaints its place";
+}
+
+namespace {
+
+// A text engine of fixed cells, 10 px per byte and 20 px a line, that records what it is asked
+// to draw and marks the cell box it draws in: any front end's renderer fits the same interface.
+class CellText : public TextRenderer {
+public:
+    PrintedText draw(const Bitmap& target, double x, double y, std::string_view text,
+                     const FontSpec&, Rgb colour) const override
+    {
+        drawn.push_back({std::string(text), x, y});
+        const PixelRect box{int(x), int(y), int(x) + 10 * int(text.size()), int(y) + 20};
+        target.bits[std::size_t(box.top) * std::size_t(target.width) + std::size_t(box.left)] =
+            colour;
+        return {box, 20};
+    }
+    int textWidth(const FontSpec&, std::string_view text) const override
+    {
+        return 10 * int(text.size());
+    }
+    TextSize captionSize(const FontSpec&, std::string_view caption) const override
+    {
+        return {10 * int(caption.size()) + 1, 21};
+    }
+    double lineHeight(const FontSpec&) const override { return 20; }
+
+    struct Call {
+        std::string text;
+        double x, y;
+    };
+    mutable std::vector<Call> drawn;
+};
+
+} // namespace
+
+TEST(Labels, AutoSizeFitsTheBoxToTheCaptionAndReportsIt)
+{
+    const CellText text;
+    Label sized(text, "Label", -1, ControlBox{5, 6, 1, 1}, "abc", {0, 0, FontSpec{}, true});
+    Label fixed(text, "Label", -1, ControlBox{5, 6, 1, 1}, "abc", {0, 0, FontSpec{}, false});
+    EXPECT_EQ(sized.box(), (ControlBox{5, 6, 31, 21}));
+    EXPECT_EQ(fixed.box(), (ControlBox{5, 6, 1, 1}));
+    std::vector<Property> changes;
+    sized.setListener([&](Property p) { changes.push_back(p); });
+    sized.setCaption("abcde");
+    EXPECT_EQ(sized.box(), (ControlBox{5, 6, 51, 21}));
+    sized.setCaption("abcde");
+    EXPECT_EQ(changes, (std::vector<Property>{Property::Caption, Property::Geometry}))
+        << "the same caption again changes nothing";
+}
+
+TEST(Canvas, PrintDrawsTheNumberThroughTheRendererAndMovesToTheNextLine)
+{
+    const CellText text;
+    PixelCanvas canvas(100, 50, QBColor(15));
+    std::vector<PixelRect> changed;
+    canvas.setChangeListener([&](const PixelRect& r) { changed.push_back(r); });
+    canvas.setTextRenderer(&text);
+    canvas.setForeColor(QBColor(12));
+    canvas.CurrentX = 70;
+    canvas.CurrentY = 5;
+    canvas.Print(42);
+    canvas.Print(-7);
+    ASSERT_EQ(text.drawn.size(), 2u);
+    EXPECT_EQ(text.drawn[0].text, " 42");
+    EXPECT_EQ(text.drawn[0].x, 70);
+    EXPECT_EQ(text.drawn[1].text, "-7");
+    EXPECT_EQ(text.drawn[1].x, 0);
+    EXPECT_EQ(text.drawn[1].y, 25);
+    EXPECT_EQ(canvas.pixel(70, 5), QBColor(12));
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0], (PixelRect{70, 5, 100, 25})) << "clipped to the bitmap";
+    EXPECT_EQ(canvas.CurrentY, 45);
+}
+
+// The sum's font is narrowed by the measured width only when it does not fit.
+TEST(Fonts, NarrowedToFitStretchesByTheMeasuredWidth)
+{
+    const CellText text;
+    EXPECT_EQ(narrowedToFit(FontSpec{}, "12345", 50, text).stretch, 100);
+    EXPECT_EQ(narrowedToFit(FontSpec{}, "12345", 40, text).stretch, 80);
+    EXPECT_EQ(narrowedToFit(FontSpec{}, "12345", 10, text).stretch, 50) << "never below half";
 }
