@@ -1,17 +1,22 @@
 #include "table/result_record.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
 
 std::int16_t captionNumber(std::string_view caption)
 {
     const auto start = caption.find_first_not_of(' ');
     if (start == std::string_view::npos)
         return 0;
+    // Read in the classic locale, whatever the program's: the caption's decimal point is '.'.
+    // (The C++ library of Debian's emscripten has no std::from_chars for floating point.)
+    std::istringstream text{std::string(caption.substr(start))};
+    text.imbue(std::locale::classic());
     double value = 0;
-    const char* first = caption.data() + start;
-    if (std::from_chars(first, caption.data() + caption.size(), value).ec != std::errc{})
+    if (!(text >> value))
         return 0;
     const double rounded = std::nearbyint(value);
     if (rounded < std::numeric_limits<std::int16_t>::min() ||
