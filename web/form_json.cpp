@@ -73,12 +73,6 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
-std::string elementId(const Control& control)
-{
-    return control.index() < 0 ? control.name()
-                               : control.name() + "_" + std::to_string(control.index());
-}
-
 int valueOf(const Control& control)
 {
     switch (control.kind()) {
@@ -92,6 +86,12 @@ int valueOf(const Control& control)
 }
 
 } // namespace
+
+std::string elementId(const Control& control)
+{
+    return control.index() < 0 ? control.name()
+                               : control.name() + "_" + std::to_string(control.index());
+}
 
 std::string cssFont(const FontSpec& font)
 {

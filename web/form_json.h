@@ -12,10 +12,12 @@
 // machines (Windows, ChromeOS, iPadOS), then the browser's sans-serif.
 std::string cssFont(const FontSpec& font);
 
+// The id of a control's element: its name, with "_index" after it for an array member.
+std::string elementId(const Control& control);
+
 // One control: {"id", "name", "index", "kind", "container", "left", "top", "width", "height",
-// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize"}; id is
-// the name with "_index" for an array member, container the id of the picture box it lies on
-// or null, colours "#rrggbb".
+// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize"};
+// container is the id of the picture box it lies on or null, colours are "#rrggbb".
 std::string controlJson(const Control& control);
 
 // {"caption", "width", "height", "back", "font", "controls": [every control in layout order]}.

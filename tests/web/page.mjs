@@ -63,3 +63,25 @@ export async function canvasRgb(page, id) {
   }, id);
   return Buffer.from(base64, 'base64');
 }
+
+// What the native core wrote for the tests (tests/web/expectations.cpp).
+export const expectedDir = process.env.POLYGON_ANGLES_EXPECTED ?? 'build/tests/web/expected';
+
+export async function readExpected(name) {
+  const { readFile } = await import('node:fs/promises');
+  return readFile(path.join(expectedDir, name));
+}
+
+// The first pixel where two RGB images of the given width differ, as a message, or null.
+export function firstDifference(actual, expected, width) {
+  if (actual.length !== expected.length)
+    return `${actual.length / 3} pixels, expected ${expected.length / 3}`;
+  for (let i = 0; i < actual.length; i += 3) {
+    if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] || actual[i + 2] !== expected[i + 2]) {
+      const p = i / 3;
+      const rgb = b => `rgb(${b[i]}, ${b[i + 1]}, ${b[i + 2]})`;
+      return `pixel (${p % width}, ${Math.floor(p / width)}) is ${rgb(actual)}, expected ${rgb(expected)}`;
+    }
+  }
+  return null;
+}
