@@ -161,6 +161,8 @@ public:
     void setCaption(std::string caption);
     Rgb ForeColor() const { return foreColor_; }
     Rgb BackColor() const { return backColor_; }
+    // Whether the box follows the caption's measured size.
+    bool AutoSize() const { return autoSize_; }
 
 private:
     void fitBox();

@@ -1,0 +1,82 @@
+// The page's layout: every control of the native core's layout has an element with its id at
+// its place and size, with its caption; the form fills the window, keeping its proportions.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, open, readExpected } from './page.mjs';
+
+const browser = await launch();
+after(() => browser.close());
+
+// Element boxes in the page's CSS pixels, and what the page's core holds for each control.
+function boxes(page) {
+  return page.evaluate(() => {
+    const out = {};
+    for (const c of polygonAngles.form().controls) {
+      const el = document.getElementById(c.id);
+      if (!el)
+        continue;
+      const r = el.getBoundingClientRect();
+      out[c.id] = { left: r.left, top: r.top, width: r.width, height: r.height,
+                    text: el.textContent, core: c, font: getComputedStyle(el).fontFamily,
+                    tag: el.tagName.toLowerCase(), type: el.querySelector('input')?.type ?? null };
+    }
+    return out;
+  });
+}
+
+const tags = { button: ['button', null], option: ['label', 'radio'], check: ['label', 'checkbox'],
+               label: ['div', null], box: ['canvas', null] };
+
+test('every control at its place and size at scale 1', async () => {
+  const layout = JSON.parse(await readExpected('layout.json'));
+  const { page, errors } = await open(browser);
+  const found = await boxes(page);
+  const byId = Object.fromEntries(layout.controls.map(c => [c.id, c]));
+  assert.deepEqual(Object.keys(found).sort(), Object.keys(byId).sort());
+  assert.equal(await page.evaluate(() => document.querySelectorAll('#form [id]').length),
+               layout.controls.length, 'no element without a control');
+  for (const c of layout.controls) {
+    const el = found[c.id];
+    const container = c.container ? byId[c.container] : { left: 0, top: 0 };
+    // A label sized to its caption takes the size the page's own text measures.
+    const size = c.autoSize ? el.core : c;
+    assert.deepEqual([el.left, el.top, el.width, el.height],
+                     [container.left + c.left, container.top + c.top, size.width, size.height],
+                     `${c.id}: left, top, width, height`);
+    if (c.autoSize)
+      assert.ok(el.width > 0 && el.height > 0 || c.caption === '', `${c.id} has a measured size`);
+    assert.deepEqual([el.tag, el.type], tags[c.kind], `${c.id} is a ${c.kind}`);
+    if (c.kind !== 'box') {
+      assert.equal(el.text, c.caption, `${c.id}: caption`);
+      assert.match(el.font, /^"ＭＳ Ｐゴシック", IPAPGothic, /, `${c.id}: faces`);
+    }
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('the form fills the window, keeping its proportions, and the canvases stay crisp', async () => {
+  const windows = [
+    { width: 1024, height: 687, scale: 1, why: 'the form\'s own size' },
+    { width: 2048, height: 1374, scale: 2, why: 'twice the size' },
+    { width: 1280, height: 687, scale: 1, why: 'wider: the height limits it' },
+    { width: 1024, height: 1000, scale: 1, why: 'taller: the width limits it' },
+    { width: 768, height: 1024, scale: 0.75, why: 'a portrait tablet' },
+  ];
+  for (const w of windows) {
+    const { ctx, page } = await open(browser, w);
+    const got = await page.evaluate(() => {
+      const form = document.getElementById('form').getBoundingClientRect();
+      const gamen = document.getElementById('gamen');
+      return { form: [form.left, form.top, form.width, form.height],
+               gamen: gamen.getBoundingClientRect().width,
+               rendering: [getComputedStyle(gamen).imageRendering,
+                           getComputedStyle(document.getElementById('hyo')).imageRendering] };
+    });
+    const s = w.scale;
+    assert.deepEqual(got.form, [(w.width - 1024 * s) / 2, (w.height - 687 * s) / 2, 1024 * s, 687 * s],
+                     `${w.width} x ${w.height}, ${w.why}`);
+    assert.equal(got.gamen, 846 * s);
+    assert.deepEqual(got.rendering, ['pixelated', 'pixelated']);
+    await ctx.close();
+  }
+});

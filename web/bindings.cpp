@@ -1,0 +1,163 @@
+// The page's entry points into the core, plain C functions called from web/shell.html, and the
+// core's notifications to the page. The page shows what the form's controls hold, passes the
+// user's clicks and pointer input to them, and copies the picture boxes' changed pixels on each
+// frame.
+
+#include "web/form_json.h"
+#include "web/web_text_renderer.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+EM_JS(void, js_control_changed, (int control, int property),
+      { Module.front.controlChanged(control, property); });
+EM_JS(void, js_form_event, (int event), { Module.front.formEvent(event); });
+EM_JS(void, js_box_changed, (), { Module.front.boxChanged(); });
+
+namespace {
+
+// A picture box's changed part as the page takes it: the rectangle (left, top, right, bottom),
+// whether the canvas is still blank (all BackColor, no pixels to copy), and the pixels of the
+// rectangle as RGBA bytes, row by row.
+struct DirtyArea {
+    std::int32_t left, top, right, bottom;
+    std::int32_t blank;
+    std::uint8_t* pixels;
+};
+
+struct Page {
+    WebTextRenderer text;
+    Form1 form{text};
+    std::string json;
+    DirtyArea dirty{};
+    std::vector<std::uint8_t> pixels;
+    std::vector<float> objects;
+};
+
+Page* page = nullptr;
+
+PictureBox* box(int index)
+{
+    return index == 0 ? page->form.gamen : page->form.hyo;
+}
+
+} // namespace
+
+extern "C" {
+
+// Makes the form (its start-up runs here) and connects its notifications to the page.
+EMSCRIPTEN_KEEPALIVE void pa_start()
+{
+    page = new Page;
+    const std::vector<Control*>& controls = page->form.controls();
+    for (int i = 0; i < int(controls.size()); ++i)
+        controls[std::size_t(i)]->setListener([i](Property p) { js_control_changed(i, int(p)); });
+    page->form.setListener([](FormEvent event) { js_form_event(int(event)); });
+    for (int i = 0; i < 2; ++i)
+        box(i)->setAreaListener([](const PixelRect&) { js_box_changed(); });
+}
+
+// The form with every control, as JSON (web/form_json.h).
+EMSCRIPTEN_KEEPALIVE const char* pa_form()
+{
+    page->json = formJson(page->form);
+    return page->json.c_str();
+}
+
+// Control `index` of the form's list, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* pa_control(int index)
+{
+    page->json = controlJson(*page->form.controls().at(std::size_t(index)));
+    return page->json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pa_caption()
+{
+    return page->form.Caption().c_str();
+}
+
+// A user's click on a command button, option button or check box.
+EMSCRIPTEN_KEEPALIVE void pa_click(int index)
+{
+    Control* control = page->form.controls().at(std::size_t(index));
+    switch (control->kind()) {
+    case ControlKind::CommandButton:
+        static_cast<CommandButton*>(control)->click();
+        break;
+    case ControlKind::OptionButton:
+        static_cast<OptionButton*>(control)->click();
+        break;
+    case ControlKind::CheckBox:
+        static_cast<CheckBox*>(control)->click();
+        break;
+    default:
+        break;
+    }
+}
+
+// Pointer input on box 0 (gamen) or 1 (hyo): `what` 0 down, 1 move, 2 up; button and shift as
+// the picture box's entry points take them; the position in the box's pixels.
+EMSCRIPTEN_KEEPALIVE void pa_mouse(int boxIndex, int what, int button, int shift, float x, float y)
+{
+    const PictureBox* target = box(boxIndex);
+    if (what == 0)
+        target->MouseDown(button, shift, x, y);
+    else if (what == 1)
+        target->MouseMove(button, shift, x, y);
+    else
+        target->MouseUp(button, shift, x, y);
+}
+
+// What changed on a box since the last call, or nullptr when nothing did.
+EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
+{
+    PictureBox* target = box(boxIndex);
+    const PixelRect r = target->takeDirty();
+    if (r.isEmpty())
+        return nullptr;
+    const PixelCanvas& canvas = target->canvas();
+    DirtyArea& area = page->dirty;
+    area = {r.left, r.top, r.right, r.bottom, canvas.blank() ? 1 : 0, nullptr};
+    if (canvas.blank())
+        return &area;
+    const int w = r.width();
+    page->pixels.resize(std::size_t(w) * std::size_t(r.height()) * 4);
+    std::uint32_t* to = reinterpret_cast<std::uint32_t*>(page->pixels.data());
+    for (int y = r.top; y < r.bottom; ++y) {
+        const Rgb* from = canvas.bits() + std::size_t(y) * std::size_t(canvas.width());
+        // B, G, R, A in memory to R, G, B, A: swap the red and blue bytes.
+        for (int x = r.left; x < r.right; ++x) {
+            const Rgb p = from[x];
+            *to++ = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    area.pixels = page->pixels.data();
+    return &area;
+}
+
+// The objects above a box: the number of lines and of shapes, then 7 numbers per line (visible,
+// x1, y1, x2, y2, colour 0xRRGGBB, width) and 6 per shape (visible, the circle's left, top and
+// diameter, colour, 0), lines in drawing order.
+EMSCRIPTEN_KEEPALIVE const float* pa_objects(int boxIndex)
+{
+    const PictureBox* target = box(boxIndex);
+    std::vector<float>& out = page->objects;
+    out.assign({float(target->lines().size()), float(target->shapes().size())});
+    for (const auto& line : target->lines())
+        out.insert(out.end(),
+                   {line->Visible() ? 1.0f : 0.0f, line->X1(), line->Y1(), line->X2(), line->Y2(),
+                    float(line->BorderColor() & 0xFFFFFF), float(line->BorderWidth())});
+    for (const auto& shape : target->shapes()) {
+        const RectF circle = shape->circle();
+        out.insert(out.end(),
+                   {shape->Visible() ? 1.0f : 0.0f, float(circle.left), float(circle.top),
+                    float(circle.width), float(shape->BorderColor() & 0xFFFFFF), 0.0f});
+    }
+    return out.data();
+}
+}

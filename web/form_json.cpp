@@ -1,0 +1,162 @@
+#include "web/form_json.h"
+
+#include <cstdio>
+
+namespace {
+
+void appendString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string colour(Rgb rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", unsigned(rgb & 0xFFFFFF));
+    return text;
+}
+
+// Appends `"key":`, after a comma unless it is the object's first member.
+void key(std::string& out, const char* name)
+{
+    out += out.back() == '{' ? "\"" : ",\"";
+    out += name;
+    out += "\":";
+}
+
+void field(std::string& out, const char* name, std::string_view text)
+{
+    key(out, name);
+    appendString(out, text);
+}
+
+void field(std::string& out, const char* name, int number)
+{
+    key(out, name);
+    out += std::to_string(number);
+}
+
+// Named apart from field(): a string literal would convert to bool before std::string_view.
+void flagField(std::string& out, const char* name, bool flag)
+{
+    key(out, name);
+    out += flag ? "true" : "false";
+}
+
+const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton:
+        return "button";
+    case ControlKind::OptionButton:
+        return "option";
+    case ControlKind::CheckBox:
+        return "check";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::PictureBox:
+        return "box";
+    }
+    return "";
+}
+
+int valueOf(const Control& control)
+{
+    switch (control.kind()) {
+    case ControlKind::OptionButton:
+        return static_cast<const OptionButton&>(control).Value() ? 1 : 0;
+    case ControlKind::CheckBox:
+        return static_cast<const CheckBox&>(control).Value();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::string elementId(const Control& control)
+{
+    return control.index() < 0 ? control.name()
+                               : control.name() + "_" + std::to_string(control.index());
+}
+
+std::string cssFont(const FontSpec& font)
+{
+    std::string css = font.bold ? "bold " : "";
+    css += std::to_string(font.pixelSize) + "px ";
+    for (const std::string& face : font.faces) {
+        appendString(css, face);
+        css += ", ";
+    }
+    css += "\"Yu Gothic UI\", \"Yu Gothic\", Meiryo, \"Noto Sans JP\", \"Noto Sans CJK JP\", "
+           "\"Hiragino Sans\", \"Hiragino Kaku Gothic ProN\", sans-serif";
+    return css;
+}
+
+std::string controlJson(const Control& control)
+{
+    std::string out = "{";
+    field(out, "id", elementId(control));
+    field(out, "name", control.name());
+    field(out, "index", control.index());
+    field(out, "kind", kindName(control.kind()));
+    if (control.container()) {
+        field(out, "container", elementId(*control.container()));
+    } else {
+        key(out, "container");
+        out += "null";
+    }
+    const ControlBox& box = control.box();
+    field(out, "left", box.left);
+    field(out, "top", box.top);
+    field(out, "width", box.width);
+    field(out, "height", box.height);
+    field(out, "caption", control.Caption());
+    field(out, "font", cssFont(control.font()));
+    field(out, "stretch", control.font().stretch);
+    flagField(out, "bold", control.FontBold());
+    flagField(out, "enabled", control.Enabled());
+    field(out, "value", valueOf(control));
+    if (control.kind() == ControlKind::Label) {
+        const auto& label = static_cast<const Label&>(control);
+        field(out, "fore", colour(label.ForeColor()));
+        field(out, "back", colour(label.BackColor()));
+        flagField(out, "autoSize", label.AutoSize());
+    } else if (control.kind() == ControlKind::PictureBox) {
+        field(out, "back", colour(static_cast<const PictureBox&>(control).canvas().BackColor()));
+    }
+    out += '}';
+    return out;
+}
+
+std::string formJson(const Form1& form)
+{
+    std::string out = "{";
+    field(out, "caption", form.Caption());
+    field(out, "width", Form1::kClientArea.width);
+    field(out, "height", Form1::kClientArea.height);
+    field(out, "back", colour(form.BackColor()));
+    field(out, "font", cssFont(form.font()));
+    out += ",\"controls\":[";
+    for (const Control* control : form.controls()) {
+        out += controlJson(*control);
+        out += ',';
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    out += "]}";
+    return out;
+}

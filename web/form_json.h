@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form/form1.h"
+
+#include <string>
+
+// The form as the web page builds and updates its elements from it, in JSON: the same text in
+// the page (from the WebAssembly core) and in the native build (the layout the page's tests
+// compare against).
+
+// A CSS font for a core font: its faces, then the Japanese sans-serif faces of the usual school
+// machines (Windows, ChromeOS, iPadOS), then the browser's sans-serif.
+std::string cssFont(const FontSpec& font);
+
+// The id of a control's element: its name, with "_index" after it for an array member.
+std::string elementId(const Control& control);
+
+// One control: {"id", "name", "index", "kind", "container", "left", "top", "width", "height",
+// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize"};
+// container is the id of the picture box it lies on or null, colours are "#rrggbb".
+std::string controlJson(const Control& control);
+
+// {"caption", "width", "height", "back", "font", "controls": [every control in layout order]}.
+std::string formJson(const Form1& form);
