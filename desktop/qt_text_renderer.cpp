@@ -53,15 +53,15 @@ int inkRise(const QFont& font, const QString& caption)
     return std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
 }
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontSpec& wanted)
 {
     QFont font;
-    if (!spec.faces.empty())
-        font = QFont(faceOf(spec.faces));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    if (spec.stretch != 100)
-        font.setStretch(spec.stretch);
+    if (!wanted.faces.empty())
+        font = QFont(faceOf(wanted.faces));
+    font.setPixelSize(wanted.pixelSize);
+    font.setBold(wanted.bold);
+    if (wanted.stretch != 100)
+        font.setStretch(wanted.stretch);
     return font;
 }
 
@@ -82,11 +82,11 @@ const QFont& QtTextRenderer::resolved(const FontSpec& font) const
 }
 
 PrintedText QtTextRenderer::draw(const Bitmap& target, double x, double y, std::string_view text,
-                                 const FontSpec& spec, Rgb colour) const
+                                 const FontSpec& described, Rgb colour) const
 {
     QImage image(reinterpret_cast<uchar*>(target.bits), target.width, target.height,
                  qsizetype(target.width) * qsizetype(sizeof(Rgb)), QImage::Format_RGB32);
-    const QFont& font = resolved(spec);
+    const QFont& font = resolved(described);
     const QString string = qtText(text);
     const QFontMetricsF metrics(font, &image);
     const QPointF baseline(x, y + metrics.ascent());
