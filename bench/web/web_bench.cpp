@@ -1,10 +1,9 @@
 // Memset and FullRedraw inside the WebAssembly module, as bench/canvas_bench.cpp and
 // bench/scene_bench.cpp define them; bench/web-report times them in headless Chromium.
 
+#include "bench/preset_pairs.h"
 #include "canvas/pixel_canvas.h"
 #include "drawing/angle_marks.h"
-#include "model/figure_state.h"
-#include "model/preset_figures.h"
 
 #include <emscripten/emscripten.h>
 
@@ -44,15 +43,7 @@ EMSCRIPTEN_KEEPALIVE double pa_bench_memset(int iterations)
 // marks, cycling through all 25 pairs of counts.
 EMSCRIPTEN_KEEPALIVE double pa_bench_full_redraw(int iterations)
 {
-    std::vector<FigureState> figures;
-    for (int n = 4; n <= 8; ++n)
-        for (int m = 3; m <= 7; ++m) {
-            FigureState s;
-            s.outerCount = std::int16_t(n);
-            s.innerCount = std::int16_t(m);
-            loadPresetFigures(s);
-            figures.push_back(s);
-        }
+    std::vector<FigureState> figures = presetPairs();
     PixelCanvas gamen(kWidth, kHeight, QBColor(15));
     gamen.setDrawWidth(3);
     std::size_t next = 0;
