@@ -54,6 +54,23 @@ test('every control at its place and size at scale 1', async () => {
   assert.deepEqual(errors, []);
 });
 
+test('every caption shows in full in its control at scale 1', async () => {
+  const { page, errors } = await open(browser);
+  const clipped = await page.evaluate(() => polygonAngles.form().controls
+    .filter(c => c.kind !== 'box' && c.caption !== '')
+    .flatMap(c => {
+      const el = document.getElementById(c.id);
+      const range = document.createRange();
+      range.selectNodeContents(el.querySelector('.caption, span') ?? el);
+      const text = range.getBoundingClientRect();
+      const box = el.getBoundingClientRect();
+      return text.left >= box.left && text.right <= box.right ? []
+        : [`${c.id} "${c.caption}": text ${text.left}..${text.right}, box ${box.left}..${box.right}`];
+    }));
+  assert.deepEqual(clipped, []);
+  assert.deepEqual(errors, []);
+});
+
 test('the form fills the window, keeping its proportions, and the canvases stay crisp', async () => {
   const windows = [
     { width: 1024, height: 687, scale: 1, why: 'the form\'s own size' },
