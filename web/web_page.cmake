@@ -1,16 +1,18 @@
 # add_web_page(<target> <file name> SHELL <html> SOURCES <files> LIBRARIES <libs>): one
 # self-contained page in the build folder, <file name>.html: the shell with its CSS and script,
 # the module's JavaScript and the WebAssembly (as a data: URL) all inline, so that it works from
-# file:// and makes no request. The module is made by createCore(page hooks).
+# file:// and makes no request. The module is made by createCore(page hooks); web/instantiate.js
+# decodes and instantiates its WebAssembly.
 function(add_web_page target file_name)
   cmake_parse_arguments(PAGE "" "SHELL" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${target} ${PAGE_SOURCES})
   target_link_libraries(${target} PRIVATE ${PAGE_LIBRARIES} project_options)
   set(shell ${CMAKE_CURRENT_SOURCE_DIR}/${PAGE_SHELL})
+  set(pre_js ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/instantiate.js)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} SUFFIX ".html"
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} LINK_DEPENDS ${shell})
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} LINK_DEPENDS "${shell};${pre_js}")
   target_link_options(${target} PRIVATE
-    --no-entry --shell-file=${shell}
+    --no-entry --shell-file=${shell} --pre-js=${pre_js}
     -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
     -sALLOW_MEMORY_GROWTH=1 -sMODULARIZE=1 -sEXPORT_NAME=createCore
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8,HEAP32,HEAPF32,HEAPF64)
