@@ -1,8 +1,16 @@
 #include "web/form_json.h"
 
-#include <cstdio>
+#include "form/fonts.h"
 
 namespace {
+
+// Appends the low `digits` hexadecimal digits of `value`, in lower case. (No printf: its code
+// would be most of what the page compiles when it starts.)
+void appendHex(std::string& out, unsigned value, int digits)
+{
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += "0123456789abcdef"[(value >> shift) & 0xFu];
+}
 
 void appendString(std::string& out, std::string_view text)
 {
@@ -12,9 +20,8 @@ void appendString(std::string& out, std::string_view text)
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
+            out += "\\u";
+            appendHex(out, static_cast<unsigned char>(c), 4);
         } else {
             out += c;
         }
@@ -24,8 +31,8 @@ void appendString(std::string& out, std::string_view text)
 
 std::string colour(Rgb rgb)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", unsigned(rgb & 0xFFFFFF));
+    std::string text = "#";
+    appendHex(text, rgb & 0xFFFFFF, 6);
     return text;
 }
 
@@ -97,6 +104,8 @@ std::string cssFont(const FontSpec& font)
 {
     std::string css = font.bold ? "bold " : "";
     css += std::to_string(font.pixelSize) + "px ";
+    if (font.faces == uiFont(0).faces)
+        css += "\"" + std::string(kFormFace) + "\", ";
     for (const std::string& face : font.faces) {
         appendString(css, face);
         css += ", ";

@@ -8,8 +8,12 @@
 // the page (from the WebAssembly core) and in the native build (the layout the page's tests
 // compare against).
 
-// A CSS font for a core font: its faces, then the Japanese sans-serif faces of the usual school
-// machines (Windows, ChromeOS, iPadOS), then the browser's sans-serif.
+// The page's web face made of the form's faces (the @font-face rule of web/shell.html).
+inline constexpr const char* kFormFace = "polygon-angles-face";
+
+// A CSS font for a core font: the page's form face where the font has the form's faces, its
+// faces, then the Japanese sans-serif faces of the usual school machines (Windows, ChromeOS,
+// iPadOS), then the browser's sans-serif.
 std::string cssFont(const FontSpec& font);
 
 // The id of a control's element: its name, with "_index" after it for an array member.

@@ -48,9 +48,30 @@ test('every control at its place and size at scale 1', async () => {
     assert.deepEqual([el.tag, el.type], tags[c.kind], `${c.id} is a ${c.kind}`);
     if (c.kind !== 'box') {
       assert.equal(el.text, c.caption, `${c.id}: caption`);
-      assert.match(el.font, /^"ＭＳ Ｐゴシック", IPAPGothic, /, `${c.id}: faces`);
+      assert.match(el.font, /^polygon-angles-face, "ＭＳ Ｐゴシック", IPAPGothic, /, `${c.id}: faces`);
     }
   }
+  assert.deepEqual(errors, []);
+});
+
+test('the form face is the layout\'s faces in order, found on this machine', async () => {
+  const { page, errors } = await open(browser);
+  const face = await page.evaluate(() => {
+    const rule = [...document.styleSheets[0].cssRules].find(r => r instanceof CSSFontFaceRule);
+    const text = new OffscreenCanvas(8, 8).getContext('2d');
+    const width = font => { text.font = font; return text.measureText('外側の図形 1260°').width; };
+    return { family: rule.style.getPropertyValue('font-family'),
+             src: rule.style.getPropertyValue('src'),
+             status: [...document.fonts].map(f => f.status),
+             widths: [12, 37].map(px => [width(`${px}px "polygon-angles-face"`),
+                                         width(`${px}px IPAPGothic`)]) };
+  });
+  assert.equal(face.family, 'polygon-angles-face');
+  assert.match(face.src, /^local\("ＭＳ Ｐゴシック"\), .*local\("IPAPGothic"\)$/);
+  assert.deepEqual(face.status, ['loaded']);
+  // This machine has IPAPGothic only: the face alone measures as IPAPGothic does.
+  for (const [own, system] of face.widths)
+    assert.equal(own, system);
   assert.deepEqual(errors, []);
 });
 
