@@ -2,7 +2,7 @@
 // its place and size, with its caption; the form fills the window, keeping its proportions.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, readExpected } from './page.mjs';
+import { launch, open, nextFrame, readExpected } from './page.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -117,4 +117,23 @@ test('the form fills the window, keeping its proportions, and the canvases stay 
     assert.deepEqual(got.rendering, ['pixelated', 'pixelated']);
     await ctx.close();
   }
+});
+
+test('after the window is resized, the line objects are drawn again at its scale', async () => {
+  const { ctx, page, errors } = await open(browser);
+  await page.click('#Command4'); // the grid
+  await nextFrame(page);
+  await page.setViewportSize({ width: 2048, height: 1374 });
+  await nextFrame(page);
+  const objects = await page.evaluate(() => {
+    const canvas = document.getElementById('gamen').nextElementSibling;
+    const at = (x, y) => Array.from(canvas.getContext('2d').getImageData(x, y, 1, 1).data);
+    // A vertical and a horizontal grid line, at twice their places at scale 1, and between.
+    return { width: canvas.width, lines: [at(201, 10), at(10, 501)], between: at(225, 225) };
+  });
+  assert.equal(objects.width, 2 * 846);
+  assert.deepEqual(objects.lines, [[192, 192, 192, 255], [192, 192, 192, 255]]);
+  assert.deepEqual(objects.between, [0, 0, 0, 0]);
+  assert.deepEqual(errors, []);
+  await ctx.close();
 });
