@@ -16,8 +16,8 @@
 #define POLYGON_ANGLES_SSE2 0
 #endif
 
-// The scalar search compares one pixel at a time. The SSE2 one compares sixteen at a time, a
-// cache line, and gets the answer from a bit mask of the sixteen; the stretch's last few pixels
+// The scalar search compares one pixel at a time. The SSE2 one compares sixteen at a time (64
+// bytes) and gets the answer from a bit mask of the sixteen; the stretch's last few pixels
 // are compared in the block of sixteen that ends the stretch (or starts the row), the pixels
 // outside the stretch masked off, so a search takes no loop over single pixels. Rows narrower
 // than a block go pixel by pixel. Both give the same answers.
