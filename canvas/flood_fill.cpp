@@ -1,26 +1,18 @@
-#include "canvas/pixel_canvas.h"
+#include "canvas/flood_fill.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The fill marks the pixels it has reached by clearing their alpha byte. Every pixel the canvas
-// or its text renderer writes has alpha 0xFF, so a mark cannot be mistaken for a drawn pixel, and
-// pixels that already have the fill colour are still told apart from filled ones without a visited
-// map. The marked spans are recorded and painted in the fill colour at the end.
-constexpr Rgb kAlpha = 0xFF000000;
+constexpr Rgb kOpaque = 0xFF000000;
 
-struct Span {
-    int y;
-    int left;
-    int right; // included
-};
-
-// A pixel to grow a run from, with the run of the row it was found from: that run is marked
-// already, so the scan back into its row skips it.
+// Pixels left to right of row y, both included, known to be open: not of the border colour and
+// not painted yet. The run of row fromY that found them was painted already, so the scan back
+// into that row skips its columns fromLeft to fromRight.
 struct Start {
-    int x;
+    int left;
+    int right;
     int y;
     int fromY;
     int fromLeft;
@@ -29,78 +21,90 @@ struct Start {
 
 } // namespace
 
-// A scanline fill: each start pixel taken from the stack grows into the whole run of open
-// pixels of its row, which is marked; the rows above and below that run then get one start pixel
-// for each run of open pixels along it. A pixel is thus read a few times at most, and the stack
-// is a growable vector, so no region is too large and no work is dropped.
-bool FloodFill(DeviceContext hdc, std::int32_t x, std::int32_t y, Rgb border)
+// A scanline fill. Each start taken from the stack grows, by searching its row for the border
+// colour either way, into the whole run of open pixels around it, which is painted and marked at
+// once. The rows above and below that run then get one start for each stretch of open pixels
+// along it, found by passing over marked pixels a bitmap word at a time and searching the rest
+// for the border colour. Growing a run never meets a marked pixel: a painted run is bounded by
+// the border colour or the bitmap's edge, so no painted pixel lies next to an open one in its row.
+// Each pixel is read about once, by the scan from the row beside it (a start grows only beyond the
+// stretch that scan found), and written once. The stack is a growable vector, so no region is too
+// large and no work is dropped.
+template <RowScan scan>
+bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
 {
-    PixelCanvas* canvas = hdc.canvas;
-    if (!canvas || canvas->fillStyle() == FillStyle::Transparent)
+    if (canvas.fillStyle() == FillStyle::Transparent)
         return false;
-    const int width = canvas->width();
-    const int height = canvas->height();
+    const int width = canvas.width();
+    const int height = canvas.height();
     if (x < 0 || y < 0 || x >= width || y >= height)
         return false;
 
-    border |= kAlpha;
-    Rgb* const bits = canvas->bits();
+    border |= kOpaque;
+    Rgb* const bits = canvas.bits();
     auto row = [bits, width](int r) { return bits + std::size_t(r) * std::size_t(width); };
-    // Open: may be filled, that is neither the border colour nor marked yet.
-    auto open = [border](Rgb p) { return p != border && (p & kAlpha) != 0; };
-    if (!open(row(y)[x]))
+    if (row(y)[x] == border)
         return false;
 
-    std::vector<Start> stack{{x, y, -1, 0, -1}};
-    std::vector<Span> spans;
+    FillMarks& marks = canvas.fillMarks();
+    const Rgb fill = canvas.FillColor() | kOpaque;
+    PixelRect painted{x, y, x + 1, y + 1};
+    std::vector<Start> stack{{x, x, y, -1, 0, -1}};
     while (!stack.empty()) {
         const Start start = stack.back();
         stack.pop_back();
+        if (marks.isSet(start.y, start.left))
+            continue; // painted from another side meanwhile
         Rgb* const line = row(start.y);
-        if (!open(line[start.x]))
-            continue; // reached from another side meanwhile
-        int left = start.x;
-        int right = start.x;
-        while (left > 0 && open(line[left - 1]))
-            --left;
-        while (right + 1 < width && open(line[right + 1]))
-            ++right;
-        for (int i = left; i <= right; ++i)
-            line[i] &= ~kAlpha;
-        spans.push_back({start.y, left, right});
+        const PixelRow here{line, width};
+        const int left = findColourBackward<scan>(here, start.left - 1, 0, border) + 1;
+        const int right = findForward<scan, true>(here, start.right + 1, width, border) - 1;
+        std::fill(line + left, line + right + 1, fill);
+        marks.set(start.y, left, right);
+        painted = painted.united(PixelRect{left, start.y, right + 1, start.y + 1});
 
-        // One start pixel for each run of open pixels along the rows above and below.
-        const auto scan = [&](int next, int from, int to) {
-            const Rgb* const neighbour = row(next);
-            for (int i = from; i <= to; ++i) {
-                while (i <= to && !open(neighbour[i]))
-                    ++i;
+        // One start for each stretch of open pixels from column `from` to `to` of row `next`.
+        const auto scanRow = [&](int next, int from, int to) {
+            const PixelRow neighbour{row(next), width};
+            int i = from;
+            while (i <= to) {
+                i = marks.nextClear(next, i, to);
                 if (i > to)
                     return;
-                stack.push_back({i, next, start.y, left, right});
-                while (i <= to && open(neighbour[i]))
-                    ++i;
+                if (neighbour.pixels[i] == border) {
+                    i = findForward<scan, false>(neighbour, i + 1, to + 1, border);
+                    continue;
+                }
+                // Open, and so are the pixels up to the next border pixel: none of them can be
+                // painted, as said above.
+                const int end = findForward<scan, true>(neighbour, i + 1, to + 1, border);
+                stack.push_back({i, end - 1, next, start.y, left, right});
+                i = end + 1;
             }
         };
         for (const int next : {start.y - 1, start.y + 1}) {
             if (next < 0 || next >= height)
                 continue;
             if (next != start.fromY) {
-                scan(next, left, right);
+                scanRow(next, left, right);
                 continue;
             }
-            scan(next, left, std::min(right, start.fromLeft - 1));
-            scan(next, std::max(left, start.fromRight + 1), right);
+            scanRow(next, left, std::min(right, start.fromLeft - 1));
+            scanRow(next, std::max(left, start.fromRight + 1), right);
         }
     }
 
-    const Rgb fill = canvas->FillColor() | kAlpha;
-    PixelRect painted{spans.front().left, spans.front().y, spans.front().right + 1,
-                      spans.front().y + 1};
-    for (const Span& s : spans) {
-        std::fill(row(s.y) + s.left, row(s.y) + s.right + 1, fill);
-        painted = painted.united(PixelRect{s.left, s.y, s.right + 1, s.y + 1});
-    }
-    canvas->changed(painted);
+    marks.clearRows(painted.top, painted.bottom - 1);
+    canvas.changed(painted);
     return true;
+}
+
+template bool floodFill<RowScan::Scalar>(PixelCanvas&, std::int32_t, std::int32_t, Rgb);
+#if POLYGON_ANGLES_SSE2
+template bool floodFill<RowScan::Sse2>(PixelCanvas&, std::int32_t, std::int32_t, Rgb);
+#endif
+
+bool FloodFill(DeviceContext hdc, std::int32_t x, std::int32_t y, Rgb border)
+{
+    return hdc.canvas && floodFill<kFastestRowScan>(*hdc.canvas, x, y, border);
 }

@@ -43,6 +43,12 @@ void PixelCanvas::changed(const PixelRect& rect)
         listener_(inside);
 }
 
+FillMarks& PixelCanvas::fillMarks()
+{
+    fillMarks_.fit(width_, height_);
+    return fillMarks_;
+}
+
 void PixelCanvas::Cls()
 {
     // White, the background of both picture boxes, is four equal bytes: memset writes them

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/fill_marks.h"
 #include "canvas/pixel_rect.h"
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
@@ -23,7 +24,7 @@ struct DeviceContext {
 // infinite coordinates draw nothing. Lines, circles and fills are rasterised here, straight into
 // the buffer and without antialiasing, so every pixel they write is exactly the colour given.
 // Colours are taken as 0xRRGGBB with the alpha byte forced to 0xFF: every pixel of the buffer has
-// alpha 0xFF, which FloodFill relies on to mark its progress with alpha 0x00.
+// alpha 0xFF.
 // A canvas nothing has been drawn on holds no buffer: all its pixels are BackColor, and the
 // buffer is made, filled with BackColor, when an operation first draws or its bits are first
 // asked for. A bitmap that stays empty thus costs no memory.
@@ -103,6 +104,10 @@ public:
     // part of the rectangle inside the bitmap to the listener, unless that part is empty.
     void changed(const PixelRect& rect);
 
+    // Where FloodFill records the pixels it has painted, sized for the bitmap on first use and
+    // kept between fills, so that a fill allocates no bitmap of its own; all clear between fills.
+    FillMarks& fillMarks();
+
 private:
     // The buffer, made and filled with BackColor first if the canvas is blank. Making it does not
     // change a pixel's value, so readers may make it too.
@@ -123,6 +128,7 @@ private:
     FontSpec font_;
     const TextRenderer* text_ = nullptr;
     std::function<void(const PixelRect&)> listener_;
+    FillMarks fillMarks_;
 };
 
 // Border-mode flood fill, 4-connected: paints with the context's current fill every pixel
