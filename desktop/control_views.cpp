@@ -66,6 +66,18 @@ bool clickOnEnter(QAbstractButton* control, QKeyEvent* event)
     return true;
 }
 
+// The radio button of `option`'s exclusive group that is checked, if not `option` itself: the one
+// Qt clears when `option` is checked.
+QAbstractButton* checkedSibling(const QRadioButton* option)
+{
+    for (QObject* child : option->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QRadioButton*>(child);
+        if (sibling && sibling != option && sibling->isChecked())
+            return sibling;
+    }
+    return nullptr;
+}
+
 QRect geometryOf(const Control& control)
 {
     const ControlBox& b = control.box();
@@ -84,11 +96,12 @@ void mirror(QAbstractButton* widget, Control& control)
 
 } // namespace
 
-ButtonView::ButtonView(QWidget* parent, CommandButton& control)
+ButtonView::ButtonView(QWidget* parent, CommandButton& control, ButtonRepaints& repaints)
     : QPushButton(QString::fromStdString(control.Caption()), parent)
 {
     mirror(this, control);
-    control.setListener([this, &control](Property p) {
+    control.setListener([this, &control, &repaints](Property p) {
+        repaints.hold(this);
         if (p == Property::Enabled) {
             // A button disabled while it holds the window's focus hands the focus back to the
             // control before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not
@@ -109,20 +122,24 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
 }
 
-OptionView::OptionView(QWidget* parent, OptionButton& control)
+OptionView::OptionView(QWidget* parent, OptionButton& control, ButtonRepaints& repaints)
     : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     // Qt's own exclusive group of the form's radio buttons is the core's group of all options,
     // so the arrow keys move through it as they do in any group of radio buttons. The core
     // decides every selection: the newly selected view is checked first, and Qt's clearing of
-    // the one before agrees with what the core reports next.
+    // the one before agrees with what the core reports next. That one is held from then too.
     mirror(this, control);
     setChecked(control.Value());
-    control.setListener([this, &control](Property p) {
-        if (p == Property::Enabled)
+    control.setListener([this, &control, &repaints](Property p) {
+        repaints.hold(this);
+        if (p == Property::Enabled) {
             setEnabled(control.Enabled());
-        else if (p == Property::Value)
+        } else if (p == Property::Value) {
+            if (QAbstractButton* before = control.Value() ? checkedSibling(this) : nullptr)
+                repaints.hold(before);
             setChecked(control.Value());
+        }
     });
 }
 
@@ -139,7 +156,7 @@ void OptionView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
 }
 
-CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
+CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control, ButtonRepaints& repaints)
     : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     mirror(this, control);
@@ -155,7 +172,8 @@ CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
     setFont(toQFont(
         narrowedToFit(control.font(), control.Caption(), room - std::max(0, overhang), measure)));
     setChecked(control.Value() != 0);
-    control.setListener([this, &control](Property p) {
+    control.setListener([this, &control, &repaints](Property p) {
+        repaints.hold(this);
         if (p == Property::Enabled)
             setEnabled(control.Enabled());
         else if (p == Property::Value)

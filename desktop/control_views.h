@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/button_repaints.h"
 #include "form/controls.h"
 
 #include <QCheckBox>
@@ -11,11 +12,12 @@
 // follows the control's changes. A user's click goes to the control, which decides what
 // happens: the widgets never change their own state. Buttons, option buttons and check boxes
 // take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
-// mouse moves no focus mark; Space and Enter press the focused one.
+// mouse moves no focus mark; Space and Enter press the focused one. The repaints of buttons,
+// option buttons and check boxes go through the window's ButtonRepaints.
 
 class ButtonView : public QPushButton {
 public:
-    ButtonView(QWidget* parent, CommandButton& control);
+    ButtonView(QWidget* parent, CommandButton& control, ButtonRepaints& repaints);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -23,7 +25,7 @@ protected:
 
 class OptionView : public QRadioButton {
 public:
-    OptionView(QWidget* parent, OptionButton& control);
+    OptionView(QWidget* parent, OptionButton& control, ButtonRepaints& repaints);
 
 protected:
     void nextCheckState() override { control_.click(); }
@@ -36,7 +38,7 @@ private:
 
 class CheckBoxView : public QCheckBox {
 public:
-    CheckBoxView(QWidget* parent, CheckBox& control);
+    CheckBoxView(QWidget* parent, CheckBox& control, ButtonRepaints& repaints);
 
 protected:
     void nextCheckState() override { control_.click(); }

@@ -22,13 +22,13 @@ Form1Window::Form1Window(Form1& form) : form_(form)
         QWidget* widget = nullptr;
         switch (control->kind()) {
         case ControlKind::CommandButton:
-            widget = new ButtonView(parent, static_cast<CommandButton&>(*control));
+            widget = new ButtonView(parent, static_cast<CommandButton&>(*control), repaints_);
             break;
         case ControlKind::OptionButton:
-            widget = new OptionView(parent, static_cast<OptionButton&>(*control));
+            widget = new OptionView(parent, static_cast<OptionButton&>(*control), repaints_);
             break;
         case ControlKind::CheckBox:
-            widget = new CheckBoxView(parent, static_cast<CheckBox&>(*control));
+            widget = new CheckBoxView(parent, static_cast<CheckBox&>(*control), repaints_);
             break;
         case ControlKind::Label:
             widget = new LabelView(parent, static_cast<Label&>(*control));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/button_repaints.h"
 #include "desktop/picture_box_view.h"
 #include "form/form1.h"
 
@@ -22,5 +23,6 @@ public:
 
 private:
     Form1& form_;
+    ButtonRepaints repaints_;
     std::unordered_map<const Control*, QWidget*> views_;
 };

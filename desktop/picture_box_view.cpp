@@ -71,14 +71,16 @@ PictureBoxView::~PictureBoxView()
     box_.setAreaListener(nullptr);
 }
 
-// Copies only the changed part of the bitmap, then draws the objects above it, one rectangle of
-// the changed region at a time with that rectangle as the painter's clip. Qt's own clip for the
-// box is the changed region less its opaque children (Label7 on gamen, the row headings on hyo):
-// with a clip of several rectangles Qt copies the image span by span and hands a large copy to
-// a pool of threads, which it starts at the first frame. With one rectangle it copies directly.
-// At a fractional device pixel ratio the clip is one box pixel wider on each side, so that no
-// screen pixel on the border of two rounded rectangles is left out. A blank canvas (nothing drawn
-// on it yet) is painted in its BackColor, without making its buffer.
+// Copies only the changed part of the bitmap, one rectangle of the changed region at a time with
+// that rectangle as the painter's clip, then draws the objects above it once, clipped to the
+// whole region. Qt's own clip for the box is the changed region less its opaque children (Label7
+// on gamen, the row headings on hyo): with a clip of several rectangles Qt copies an image span by
+// span and hands a large copy to a pool of threads, which it starts at the first frame. With one
+// rectangle it copies directly. Lines and circles are stroked without antialiasing, so stroking
+// them once under the region's clip sets the same pixels as stroking them under each rectangle.
+// At a fractional device pixel ratio each rectangle of the clip is one box pixel wider on each
+// side, so that no screen pixel on the border of two rounded rectangles is left out. A blank
+// canvas (nothing drawn on it yet) is painted in its BackColor, without making its buffer.
 void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -88,6 +90,7 @@ void PictureBoxView::paintEvent(QPaintEvent* event)
     const QColor backColor = QColor::fromRgb(canvas.BackColor());
     const qreal ratio = devicePixelRatioF();
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
+    QRegion objectClip;
     for (const QRect& r : event->region()) {
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
         painter.setClipRect(clip);
@@ -95,20 +98,29 @@ void PictureBoxView::paintEvent(QPaintEvent* event)
             painter.fillRect(r, backColor);
         else
             painter.drawImage(r, view, r);
-        for (const auto& line : box_.lines()) {
-            if (!line->Visible() || !toQRectF(line->bounds()).intersects(clip))
-                continue;
-            painter.setPen(QPen(QColor::fromRgb(line->BorderColor()), line->BorderWidth(),
-                                Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
-        }
-        for (const auto& shape : box_.shapes()) {
-            const QRectF circle = toQRectF(shape->circle());
-            if (!shape->Visible() || !circle.adjusted(-2, -2, 2, 2).intersects(clip))
-                continue;
-            painter.setPen(QPen(QColor::fromRgb(shape->BorderColor()), 1));
-            painter.drawEllipse(circle);
-        }
+        objectClip += clip;
+    }
+    // Each object is clipped to the part of the region around it: most lie in one rectangle of
+    // it, which Qt's rectangle clip handles faster than a clip of several.
+    const auto clipTo = [&painter, &objectClip](const QRectF& bounds) {
+        const QRegion clip = objectClip.intersected(bounds.toAlignedRect());
+        if (!clip.isEmpty())
+            painter.setClipRegion(clip);
+        return !clip.isEmpty();
+    };
+    for (const auto& line : box_.lines()) {
+        if (!line->Visible() || !clipTo(toQRectF(line->bounds())))
+            continue;
+        painter.setPen(QPen(QColor::fromRgb(line->BorderColor()), line->BorderWidth(),
+                            Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
+    }
+    for (const auto& shape : box_.shapes()) {
+        const QRectF circle = toQRectF(shape->circle());
+        if (!shape->Visible() || !clipTo(circle.adjusted(-2, -2, 2, 2)))
+            continue;
+        painter.setPen(QPen(QColor::fromRgb(shape->BorderColor()), 1));
+        painter.drawEllipse(circle);
     }
 }
 

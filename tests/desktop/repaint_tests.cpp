@@ -1,0 +1,269 @@
+#include "tests/desktop/desktop_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the window repaints on the offscreen platform. A click paints each button, option button
+// and check box at most once, in whole where its look changed and not at all where it did not
+// (unless it overlaps a control whose look changed), and the window then shows what a fresh
+// paint of it would. A picture box repainted in many pieces shows what it showed before.
+
+namespace {
+
+// Counts the paint events of one widget, and those that covered all of it, until stopped (a
+// grab() paints the widget too).
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    void stop() { widget_->removeEventFilter(this); }
+
+    int paints = 0;
+    int wholePaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+            if (QRegion(widget_->rect()).subtracted(region).isEmpty())
+                ++wholePaints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// One pass of the event loop, as between two user actions: it must paint all that is pending.
+void paintPending()
+{
+    QApplication::processEvents();
+}
+
+std::string nameOf(const Control* control)
+{
+    return control->index() < 0 ? control->name()
+                                : control->name() + "(" + std::to_string(control->index()) + ")";
+}
+
+// The window as the screen has it: on the offscreen platform, its backing store.
+QImage shown(QWidget& window)
+{
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window shown, active and painted after the set-up `before`.
+struct ShownForm : DesktopForm {
+    explicit ShownForm(void (*before)(Form1&))
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        before(form);
+        paintPending();
+    }
+};
+
+QImage freshPaint(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+struct Click {
+    const char* name;
+    void (*before)(Form1&); // set-up, painted before the click
+    Control* (*clicked)(Form1&);
+    // The buttons whose look the click changes (a few of them, or none).
+    std::vector<Control*> (*changes)(Form1&);
+};
+
+const Click clicks[] = {
+    // Two options are each checked and cleared again, and look as they did.
+    {"初期画面 from a pentagon", [](Form1& f) { f.Command6(0)->click(); },
+     [](Form1& f) -> Control* { return f.Command1; },
+     [](Form1&) { return std::vector<Control*>{}; }},
+    {"初期画面 with the pen on and the thick eraser chosen",
+     [](Form1& f) {
+         f.Command3->click();
+         f.Option1(7)->setValue(true);
+     },
+     [](Form1& f) -> Control* { return f.Command1; },
+     [](Form1& f) {
+         return std::vector<Control*>{f.Option1(7), f.Option1(0), f.Option2(3), f.Command3};
+     }},
+    {"初期画面 with the line tool on, blue chosen and a line ticked",
+     [](Form1& f) {
+         f.Command5->click();
+         f.Option2(2)->setValue(true);
+         f.Check1(4)->setValue(1);
+     },
+     [](Form1& f) -> Control* { return f.Command1; },
+     [](Form1& f) {
+         return std::vector<Control*>{f.Option2(2), f.Option2(3), f.Check1(4), f.Command5};
+     }},
+    {"＋ with the pen on", [](Form1& f) { f.Command3->click(); },
+     [](Form1& f) -> Control* { return f.Command6(0); },
+     [](Form1& f) {
+         return std::vector<Control*>{f.Option1(0), f.Option1(9), f.Command3};
+     }},
+    {"メモ after the line tool", [](Form1& f) { f.Command5->click(); },
+     [](Form1& f) -> Control* { return f.Command3; },
+     [](Form1& f) {
+         return std::vector<Control*>{f.Option1(0), f.Option2(0), f.Command5};
+     }},
+    {"直線 after the pen with red chosen",
+     [](Form1& f) {
+         f.Command3->click();
+         f.Option1(4)->setValue(true);
+     },
+     [](Form1& f) -> Control* { return f.Command5; },
+     [](Form1& f) {
+         return std::vector<Control*>{f.Option1(4), f.Option2(0), f.Command3};
+     }},
+    {"全消去 on a table of two columns",
+     [](Form1& f) {
+         f.Command8->click();
+         f.Command8->click();
+     },
+     [](Form1& f) -> Control* { return f.Command9; },
+     [](Form1& f) { return std::vector<Control*>{f.Command10}; }},
+};
+
+bool contains(const std::vector<const Control*>& controls, const Control* control)
+{
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+} // namespace
+
+TEST(Repaints, AClickPaintsEachButtonOnceAndOnlyWhereItsLookChanged)
+{
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.name);
+        ShownForm shownForm(click.before);
+        Form1& form = shownForm.form;
+        Form1Window& window = shownForm.window;
+
+        Control* const clicked = click.clicked(form);
+        std::map<const Control*, QImage> looks;
+        std::map<const Control*, std::unique_ptr<PaintCounter>> counters;
+        for (Control* control : form.controls()) {
+            QWidget* view = window.view(control);
+            looks[control] = freshPaint(*view);
+            if (control != clicked && qobject_cast<QAbstractButton*>(view))
+                counters[control] = std::make_unique<PaintCounter>(view);
+        }
+
+        QTest::mouseClick(window.view(clicked), Qt::LeftButton);
+        paintPending();
+        for (const auto& entry : counters)
+            entry.second->stop();
+
+        // Where the look of a control changed: a control that overlaps one is painted there.
+        const auto area = [&window](const Control* control) {
+            const QWidget* view = window.view(control);
+            return QRect(view->mapTo(&window, QPoint()), view->size());
+        };
+        std::vector<const Control*> changed;
+        for (Control* control : form.controls())
+            if (control == clicked || freshPaint(*window.view(control)) != looks[control])
+                changed.push_back(control);
+        for (Control* control : click.changes(form))
+            EXPECT_TRUE(contains(changed, control)) << nameOf(control) << " looks as it did";
+
+        for (const auto& [control, counter] : counters) {
+            EXPECT_LE(counter->paints, 1) << nameOf(control);
+            if (contains(changed, control)) {
+                EXPECT_EQ(counter->wholePaints, 1) << nameOf(control) << " changed its look";
+                continue;
+            }
+            const bool overlapped =
+                std::any_of(changed.begin(), changed.end(), [&](const Control* other) {
+                    return area(other).intersects(area(control));
+                });
+            if (!overlapped) {
+                EXPECT_EQ(counter->paints, 0) << nameOf(control) << " looks as it did";
+            }
+        }
+        EXPECT_EQ(shown(window), freshPaint(window)) << "the window shows a stale picture";
+    }
+}
+
+namespace {
+
+// Squares of a checkerboard over `size`, each `side` pixels wide.
+QRegion checkerboard(QSize size, int side)
+{
+    QRegion squares;
+    for (int y = 0; y < size.height(); y += side)
+        for (int x = (y / side) % 2 * side; x < size.width(); x += 2 * side)
+            squares += QRect(x, y, side, side);
+    return squares;
+}
+
+struct Pieces {
+    const char* name;
+    void (*before)(Form1&);
+    PictureBox* (*box)(Form1&);
+};
+
+const Pieces pieces[] = {
+    {"gamen with the grid, the edges, a straight line and the eraser's circle",
+     [](Form1& f) {
+         f.Command4->click();
+         f.Command5->click();
+         f.gamenMouseDown(1, 0, 100, 400);
+         f.gamenMouseMove(1, 0, 700, 60);
+         f.gamenMouseUp(1, 0, 700, 60);
+         f.Command3->click();
+         f.Option1(7)->setValue(true);
+         f.gamenMouseMove(0, 0, 420, 230);
+     },
+     [](Form1& f) { return f.gamen; }},
+    {"hyo with two columns and the eraser's circle",
+     [](Form1& f) {
+         f.Command8->click();
+         f.Command6(0)->click();
+         f.Command8->click();
+         f.Command3->click();
+         f.Option1(3)->setValue(true);
+         f.hyoMouseMove(0, 0, 300, 80);
+     },
+     [](Form1& f) { return f.hyo; }},
+};
+
+} // namespace
+
+TEST(Repaints, ABoxRepaintedInPiecesShowsWhatItShowedBefore)
+{
+    for (const Pieces& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        ShownForm shownForm(piece.before);
+        Form1Window& window = shownForm.window;
+        QWidget* box = window.view(piece.box(shownForm.form));
+        box->update();
+        paintPending();
+        const QImage whole = shown(window);
+
+        for (const int side : {7, 40}) {
+            box->update(checkerboard(box->size(), side));
+            paintPending();
+            EXPECT_EQ(shown(window), whole) << "squares of " << side;
+        }
+    }
+}
