@@ -8,8 +8,10 @@
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <wasm_simd128.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,23 @@ EM_JS(void, js_form_event, (int event), { Module.front.formEvent(event); });
 EM_JS(void, js_box_changed, (), { Module.front.boxChanged(); });
 
 namespace {
+
+// `count` pixels of a bitmap row (B, G, R, A in memory) as R, G, B, A bytes: the red and blue
+// bytes swapped, four pixels a shuffle. The first frame copies all of gamen before the browser
+// has optimised this code, so it must be quick from the start.
+void copyAsRgba(const Rgb* from, int count, std::uint8_t* to)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4)
+        wasm_v128_store(to + 4 * x,
+                        wasm_i8x16_shuffle(wasm_v128_load(from + x), wasm_i32x4_splat(0), 2, 1, 0,
+                                           3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+    for (; x < count; ++x) {
+        const Rgb p = from[x];
+        const std::uint32_t rgba = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        std::memcpy(to + 4 * x, &rgba, 4);
+    }
+}
 
 // A picture box's changed part as the page takes it: the rectangle (left, top, right, bottom),
 // whether the canvas is still blank (all BackColor, no pixels to copy), and the pixels of the
@@ -127,15 +146,10 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
         return &area;
     const int w = r.width();
     page->pixels.resize(std::size_t(w) * std::size_t(r.height()) * 4);
-    std::uint32_t* to = reinterpret_cast<std::uint32_t*>(page->pixels.data());
-    for (int y = r.top; y < r.bottom; ++y) {
-        const Rgb* from = canvas.bits() + std::size_t(y) * std::size_t(canvas.width());
-        // B, G, R, A in memory to R, G, B, A: swap the red and blue bytes.
-        for (int x = r.left; x < r.right; ++x) {
-            const Rgb p = from[x];
-            *to++ = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        }
-    }
+    for (int y = r.top; y < r.bottom; ++y)
+        copyAsRgba(canvas.bits() + std::size_t(y) * std::size_t(canvas.width()) +
+                       std::size_t(r.left),
+                   w, page->pixels.data() + std::size_t(y - r.top) * std::size_t(w) * 4);
     area.pixels = page->pixels.data();
     return &area;
 }
