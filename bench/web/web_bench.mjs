@@ -34,16 +34,18 @@ const wasm = await page.evaluate(async () => {
 });
 await ctx.close();
 
-// Start-up: each round loads the page and the bare page in a fresh tab each, in turn.
-const firstFrames = { page: [], bare: [] };
+// Start-up: each round loads the page and the bare page in a fresh tab each, in turn. Each
+// records when its first frame began (its animation callback) and when that frame's rendering
+// (style, layout, paint) was done.
+const starts = { page: [], bare: [] };
 const bare = path.resolve(path.dirname(new URL(import.meta.url).pathname), 'bare.html');
 for (let r = 0; r < rounds; ++r) {
   for (const [name, file] of [['page', pageFile], ['bare', bare]]) {
     const { ctx, page } = await open(browser, { file });
-    firstFrames[name].push(await page.evaluate(() => new Promise(resolve => {
+    starts[name].push(await page.evaluate(() => new Promise(resolve => {
       const poll = () => {
-        const t = window.polygonAngles ? polygonAngles.state.firstFrame : window.firstFrame;
-        t ? resolve(t) : requestAnimationFrame(poll);
+        const s = window.polygonAngles ? polygonAngles.state : window;
+        s.firstRendered ? resolve([s.firstFrame, s.firstRendered]) : requestAnimationFrame(poll);
       };
       poll();
     })));
@@ -54,6 +56,7 @@ await browser.close();
 
 console.log(JSON.stringify({
   memset: median(wasm.Memset), fullRedraw: median(wasm.FullRedraw),
-  pageFirstFrame: median(firstFrames.page), bareFirstFrame: median(firstFrames.bare),
+  pageFirstFrame: median(starts.page.map(t => t[0])), bareFirstFrame: median(starts.bare.map(t => t[0])),
+  pageRendered: median(starts.page.map(t => t[1])), bareRendered: median(starts.bare.map(t => t[1])),
   bytes: (await stat(pageFile)).size, rounds,
 }));
