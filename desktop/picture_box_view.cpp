@@ -72,15 +72,16 @@ PictureBoxView::~PictureBoxView()
 }
 
 // Copies only the changed part of the bitmap, one rectangle of the changed region at a time with
-// that rectangle as the painter's clip, then draws the objects above it once, clipped to the
-// whole region. Qt's own clip for the box is the changed region less its opaque children (Label7
-// on gamen, the row headings on hyo): with a clip of several rectangles Qt copies an image span by
-// span and hands a large copy to a pool of threads, which it starts at the first frame. With one
-// rectangle it copies directly. Lines and circles are stroked without antialiasing, so stroking
-// them once under the region's clip sets the same pixels as stroking them under each rectangle.
-// At a fractional device pixel ratio each rectangle of the clip is one box pixel wider on each
-// side, so that no screen pixel on the border of two rounded rectangles is left out. A blank
-// canvas (nothing drawn on it yet) is painted in its BackColor, without making its buffer.
+// that rectangle as the painter's clip, then strokes each object above it once, clipped to the
+// part of the changed region around it. Qt's own clip for the box is the changed region less its
+// opaque children (Label7 on gamen, the row headings on hyo): with a clip of several rectangles Qt
+// copies an image span by span and hands a large copy to a pool of threads, which it starts at the
+// first frame. With one rectangle it copies directly. Lines and circles are stroked without
+// antialiasing, so stroking them once under the region's clip sets the same pixels as stroking them
+// under each rectangle. At a fractional device pixel ratio each rectangle of the clip is one box
+// pixel wider on each side, so that no screen pixel on the border of two rounded rectangles is left
+// out. A blank canvas (nothing drawn on it yet) is painted in its BackColor, without making its
+// buffer.
 void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

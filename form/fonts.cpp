@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+const std::vector<std::string>& formFaces()
+{
+    static const std::vector<std::string> faces{"ＭＳ Ｐゴシック", "IPAPGothic"};
+    return faces;
+}
+
 FontSpec uiFont(double points, bool bold)
 {
-    return FontSpec{
-        {"ＭＳ Ｐゴシック", "IPAPGothic"}, int(std::lround(points * 96.0 / 72.0)), bold};
+    return FontSpec{formFaces(), int(std::lround(points * 96.0 / 72.0)), bold};
 }
 
 FontSpec narrowedToFit(FontSpec font, std::string_view text, int width, const TextRenderer& measure)

@@ -4,9 +4,15 @@
 
 #include <string_view>
 
-// The form's face: "ＭＳ Ｐゴシック" where it is installed, otherwise IPAPGothic. Point sizes
-// become pixel sizes at 96 dpi (12 pt = 16 px), so the fixed layout looks the same on every
-// screen.
+#include <string>
+#include <vector>
+
+// The form's faces in order of preference: "ＭＳ Ｐゴシック" where it is installed, otherwise
+// IPAPGothic.
+const std::vector<std::string>& formFaces();
+
+// A font of the form's faces. Point sizes become pixel sizes at 96 dpi (12 pt = 16 px), so the
+// fixed layout looks the same on every screen.
 FontSpec uiFont(double points, bool bold = false);
 
 // The font narrowed, if need be, so that `text` fits into `width` pixels. IPAPGothic's digits

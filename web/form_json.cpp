@@ -104,7 +104,7 @@ std::string cssFont(const FontSpec& font)
 {
     std::string css = font.bold ? "bold " : "";
     css += std::to_string(font.pixelSize) + "px ";
-    if (font.faces == uiFont(0).faces)
+    if (font.faces == formFaces())
         css += "\"" + std::string(kFormFace) + "\", ";
     for (const std::string& face : font.faces) {
         appendString(css, face);
