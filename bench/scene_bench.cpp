@@ -1,6 +1,6 @@
-#include "bench/preset_pairs.h"
 #include "canvas/pixel_canvas.h"
 #include "drawing/angle_marks.h"
+#include "model/preset_figures.h"
 
 #include <benchmark/benchmark.h>
 

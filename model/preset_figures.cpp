@@ -98,3 +98,17 @@ std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount)
     caption += std::to_string(sum);
     return caption;
 }
+
+std::vector<FigureState> presetPairs()
+{
+    std::vector<FigureState> figures;
+    for (int n = 4; n <= 8; ++n)
+        for (int m = 3; m <= 7; ++m) {
+            FigureState s;
+            s.outerCount = std::int16_t(n);
+            s.innerCount = std::int16_t(m);
+            loadPresetFigures(s);
+            figures.push_back(s);
+        }
+    return figures;
+}

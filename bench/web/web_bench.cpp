@@ -1,9 +1,9 @@
 // Memset and FullRedraw inside the WebAssembly module, as bench/canvas_bench.cpp and
 // bench/scene_bench.cpp define them; bench/web-report times them in headless Chromium.
 
-#include "bench/preset_pairs.h"
 #include "canvas/pixel_canvas.h"
 #include "drawing/angle_marks.h"
+#include "model/preset_figures.h"
 
 #include <emscripten/emscripten.h>
 

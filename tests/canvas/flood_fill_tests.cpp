@@ -1,7 +1,7 @@
-#include "bench/preset_pairs.h"
 #include "canvas/fill_marks.h"
 #include "canvas/flood_fill.h"
 #include "drawing/angle_marks.h"
+#include "model/preset_figures.h"
 
 #include <gtest/gtest.h>
 
