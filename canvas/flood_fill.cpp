@@ -41,7 +41,7 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
         return false;
 
     border |= kOpaque;
-    Rgb* const bits = canvas.bits();
+    Rgb* const bits = canvas.bitsToPaint();
     auto row = [bits, width](int r) { return bits + std::size_t(r) * std::size_t(width); };
     if (row(y)[x] == border)
         return false;

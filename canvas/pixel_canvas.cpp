@@ -39,7 +39,10 @@ void PixelCanvas::setChangeListener(std::function<void(const PixelRect&)> listen
 void PixelCanvas::changed(const PixelRect& rect)
 {
     const PixelRect inside = rect.intersected(PixelRect{0, 0, width_, height_});
-    if (!inside.isEmpty() && listener_)
+    if (inside.isEmpty())
+        return;
+    drawn_ = drawn_.united(inside);
+    if (listener_)
         listener_(inside);
 }
 
@@ -51,17 +54,28 @@ FillMarks& PixelCanvas::fillMarks()
 
 void PixelCanvas::Cls()
 {
-    // White, the background of both picture boxes, is four equal bytes: memset writes them
-    // up to twice as fast as a loop of 32-bit stores, as it need not read the old lines first.
-    const auto byte = static_cast<unsigned char>(backColor_ & 0xFF);
-    // A blank canvas has no pixels to fill: it is all BackColor already and stays blank.
-    if (backColor_ == byte * 0x01010101u && !blank())
-        std::memset(pixels_.data(), byte, pixels_.size() * sizeof(Rgb));
-    else
-        std::fill(pixels_.begin(), pixels_.end(), backColor_);
     CurrentX = 0;
     CurrentY = 0;
-    changed(PixelRect{0, 0, width_, height_});
+    // A blank canvas is all BackColor already and stays blank.
+    const PixelRect area = drawn_;
+    if (blank() || area.isEmpty())
+        return;
+    // White, the background of both picture boxes, is four equal bytes: memset writes them
+    // up to twice as fast as a loop of 32-bit stores, as it need not read the old lines first.
+    // Rows as wide as the bitmap are one stretch of memory.
+    const auto byte = static_cast<unsigned char>(backColor_ & 0xFF);
+    const bool bytes = backColor_ == byte * 0x01010101u;
+    const bool wholeRows = area.width() == width_;
+    const std::size_t count = std::size_t(area.width()) * (wholeRows ? area.height() : 1);
+    for (int y = area.top; y < (wholeRows ? area.top + 1 : area.bottom); ++y) {
+        Rgb* const from = pixels_.data() + std::size_t(y) * std::size_t(width_) + area.left;
+        if (bytes)
+            std::memset(from, byte, count * sizeof(Rgb));
+        else
+            std::fill_n(from, count, backColor_);
+    }
+    changed(area);
+    drawn_ = PixelRect{};
 }
 
 void PixelCanvas::setDrawWidth(int width)

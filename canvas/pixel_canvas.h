@@ -41,9 +41,16 @@ public:
     }
     // Whether the canvas holds no buffer yet (every pixel BackColor).
     bool blank() const { return pixels_.empty(); }
-    // The buffer, row by row; asking for it makes it.
-    Rgb* bits() { return buffer(); }
+    // The buffer, row by row; asking for it makes it. Whoever writes through it may change any
+    // pixel, so the whole bitmap counts as drawn on until the next Cls.
+    Rgb* bits()
+    {
+        drawn_ = PixelRect{0, 0, width_, height_};
+        return buffer();
+    }
     const Rgb* bits() const { return buffer(); }
+    // The buffer for an operation that reports every pixel it writes through changed().
+    Rgb* bitsToPaint() { return buffer(); }
 
     // Called with the rectangle each operation changed, so a front end can show just that.
     void setChangeListener(std::function<void(const PixelRect&)> listener);
@@ -51,7 +58,8 @@ public:
     Rgb BackColor() const { return backColor_; }
 
     // Sets the whole bitmap to BackColor and CurrentX, CurrentY to 0, as a picture box does;
-    // width and fill settings stay.
+    // width and fill settings stay. Only the drawn area can hold other colours, so only it is
+    // cleared and reported.
     void Cls();
 
     // Stroke width in pixels, 1 to 32767; values outside are clamped.
@@ -100,8 +108,9 @@ public:
     // line further down, as after a picture box's Print. Without a renderer it does nothing.
     void Print(std::int16_t value);
 
-    // Called by the operations (and FloodFill) after they wrote into the buffer; reports the
-    // part of the rectangle inside the bitmap to the listener, unless that part is empty.
+    // Called by the operations (and FloodFill) after they wrote into the buffer; adds the part
+    // of the rectangle inside the bitmap to the drawn area and reports it to the listener,
+    // unless that part is empty.
     void changed(const PixelRect& rect);
 
     // Where FloodFill records the pixels it has painted, sized for the bitmap on first use and
@@ -128,6 +137,8 @@ private:
     FontSpec font_;
     const TextRenderer* text_ = nullptr;
     std::function<void(const PixelRect&)> listener_;
+    // A rectangle outside which every pixel is BackColor: what was drawn since the last Cls.
+    PixelRect drawn_;
     FillMarks fillMarks_;
 };
 

@@ -919,6 +919,56 @@ TEST(Canvas, ClsClearsTheBitmapAndKeepsTheSettings)
 
 // A canvas holds no buffer until something draws on it, and then starts from BackColor: the
 // drawing's pixels are the only ones that differ. Settings, Cls and drawings that reach no pixel
+// Cls clears and reports only what was drawn since the last Cls, so every drawing, and every
+// write through bits(), must count. On white the clear is a memset, on grey a fill; the drawings
+// leave columns on both sides untouched, so a clear of the wrong columns or rows shows.
+TEST(Canvas, ClsClearsEverythingDrawnAndReportsWhereItWas)
+{
+    const struct {
+        const char* name;
+        std::function<void(PixelCanvas&)> draw;
+    } drawings[] = {
+        {"Line", [](PixelCanvas& c) { c.Line(8, 4, 14, 12, kBlue); }},
+        {"wide line",
+         [](PixelCanvas& c) {
+             c.setDrawWidth(5);
+             c.Line(20, 15, 21, 15, kBlue);
+         }},
+        {"Circle", [](PixelCanvas& c) { c.Circle(12, 9, 4, kBlue); }},
+        {"FloodFill",
+         [](PixelCanvas& c) {
+             c.Circle(12, 9, 4, kBlack);
+             c.setFillStyle(FillStyle::Solid);
+             c.setFillColor(kBlue);
+             FloodFill(c.hDC(), 12, 9, kBlack);
+         }},
+        {"bits()", [](PixelCanvas& c) { c.bits()[3 * c.width() + 27] = kBlue; }},
+    };
+    for (const Rgb back : {kWhite, kGrey}) {
+        for (const auto& d : drawings) {
+            SCOPED_TRACE(std::string(d.name) + (back == kWhite ? " on white" : " on grey"));
+            PixelCanvas canvas(30, 20, back);
+            canvas.Line(2, 2, 3, 3, kRed);
+            canvas.Cls();
+            const std::vector<Rgb> blank = pixelsOf(canvas);
+            ASSERT_EQ(std::count(blank.begin(), blank.end(), back), long(blank.size()));
+            d.draw(canvas);
+            const PixelRect drawn = differingBox(blank, canvas);
+            ASSERT_FALSE(drawn.isEmpty());
+            Recorder recorder(canvas);
+
+            canvas.Cls();
+
+            EXPECT_EQ(pixelsOf(canvas), blank);
+            ASSERT_EQ(recorder.rects.size(), 1u);
+            EXPECT_TRUE(contains(recorder.rects[0], drawn));
+            canvas.Cls();
+            EXPECT_EQ(recorder.rects.size(), 1u) << "a clear canvas has nothing to report";
+            EXPECT_EQ(pixelsOf(canvas), blank);
+        }
+    }
+}
+
 // leave it blank.
 TEST(Canvas, FirstDrawingMakesTheBufferFromBackColor)
 {
