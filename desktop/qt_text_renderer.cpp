@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -37,6 +38,32 @@ QString faceOf(const std::vector<std::string>& faces)
     return found->second;
 }
 
+// A caption's box as QLabel lays it out, and its ink rise. Shaping a caption costs tens of
+// microseconds, and the program shows a small set of captions again and again (each ＋/－ sets
+// two), so each is measured once per font.
+struct CaptionMetrics {
+    QSize box;
+    int inkRise = 0;
+};
+
+const CaptionMetrics& captionMetrics(const QFont& font, const QString& caption)
+{
+    static QHash<QString, CaptionMetrics> measured;
+    const QString key = font.key() + QLatin1Char('\n') + caption;
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        // The captions are the program's own few texts; the bound only keeps memory finite.
+        if (measured.size() >= 4096)
+            measured.clear();
+        const QFontMetrics metrics(font);
+        const QRect box =
+            metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, caption);
+        const int rise = std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
+        found = measured.insert(key, CaptionMetrics{box.size(), rise});
+    }
+    return *found;
+}
+
 } // namespace
 
 bool faceInstalled(const FontSpec& font)
@@ -49,8 +76,7 @@ bool faceInstalled(const FontSpec& font)
 
 int inkRise(const QFont& font, const QString& caption)
 {
-    const QFontMetrics metrics(font);
-    return std::max(0, -metrics.tightBoundingRect(caption).top() - metrics.ascent());
+    return captionMetrics(font, caption).inkRise;
 }
 
 QFont toQFont(const FontSpec& wanted)
@@ -123,9 +149,8 @@ TextSize QtTextRenderer::captionSize(const FontSpec& font, std::string_view capt
     const QFontMetrics metrics(qfont);
     if (caption.empty())
         return {metrics.averageCharWidth(), metrics.height()};
-    const QString text = qtText(caption);
-    const QRect box = metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, text);
-    return {box.width(), box.height() + inkRise(qfont, text)};
+    const CaptionMetrics& measured = captionMetrics(qfont, qtText(caption));
+    return {measured.box.width(), measured.box.height() + measured.inkRise};
 }
 
 double QtTextRenderer::lineHeight(const FontSpec& font) const
