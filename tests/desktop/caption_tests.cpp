@@ -1,17 +1,21 @@
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/ink_support.h"
 
+#include "form/fonts.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -131,5 +135,29 @@ TEST(Captions, EveryCaptionOfTheLayoutIsShownInFull)
         const QRect whole = unclippedInk(row.control, p);
         EXPECT_EQ(shown, whole) << row.name << " \"" << str(p.caption) << "\" in a box of "
                                 << row.control->width() << " x " << row.control->height();
+    }
+}
+
+// Caption sizes are remembered per font and caption: the same caption in another size or weight,
+// asked for in turn and again, measures as Qt lays it out in that font.
+TEST(Captions, EachCaptionIsMeasuredInItsOwnFont)
+{
+    const QtTextRenderer text;
+    const FontSpec fonts[] = {uiFont(9), uiFont(9, true), uiFont(20), uiFont(20, true)};
+    const std::string captions[] = {"四角形", "720", "(4+3)×180=1260"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& caption : captions) {
+            for (const FontSpec& font : fonts) {
+                const QFontMetrics metrics(toQFont(font));
+                const QString qcaption = QString::fromStdString(caption);
+                const QRect box =
+                    metrics.boundingRect(0, 0, -1, 2000, Qt::AlignLeft | Qt::AlignTop, qcaption);
+                const int rise =
+                    std::max(0, -metrics.tightBoundingRect(qcaption).top() - metrics.ascent());
+                const TextSize size = text.captionSize(font, caption);
+                EXPECT_EQ(size.width, box.width()) << caption << " at " << font.pixelSize;
+                EXPECT_EQ(size.height, box.height() + rise) << caption << " at " << font.pixelSize;
+            }
+        }
     }
 }
