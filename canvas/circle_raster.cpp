@@ -29,11 +29,23 @@ void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
     while (end > 0 && octantY(radius2, end) < end)
         --end;
 
+    // From the first column on, y follows x down: r^2 - x^2 falls by 2x - 1 a column, and y
+    // drops while y (y - 1) < r^2 - x^2 fails, which stops at octantY's y.
     auto walk = [&](i64 lo, i64 hi, auto plotPair) {
         lo = std::max<i64>(lo, 0);
         hi = std::min(hi, end);
-        for (i64 x = lo; x <= hi; ++x)
-            plotPair(x, octantY(radius2, x));
+        if (lo > hi)
+            return;
+        i64 n = radius2 - lo * lo;
+        i64 y = octantY(radius2, lo);
+        for (i64 x = lo;;) {
+            plotPair(x, y);
+            if (++x > hi)
+                break;
+            n -= 2 * x - 1;
+            while (y * (y - 1) >= n)
+                --y;
+        }
     };
     const i64 w = r.width;
     const i64 h = r.height;

@@ -6,13 +6,30 @@
 #include <cstdint>
 #include <vector>
 
-// One bit per pixel of a bitmap, set where a flood fill has painted: the fill's visited state,
-// kept apart from the pixels so that they are written once, with their final colour. Each row
-// starts on a whole 64-bit word, so runs of painted pixels are passed over a word at a time.
-// Between fills every bit is clear; a fill clears the rows it touched when it is done, which
-// costs a few words a row.
+// A flood fill's working state for one bitmap, kept with the canvas between fills so that a fill
+// allocates nothing once the first one has run.
+//
+// One bit per pixel, set where the fill may not go: pixels it has painted, and pixels of the
+// border colour. Each row starts on a whole 64-bit word. The border pixels of a word are added
+// the first time the fill looks at that word (its "compared" flag then says so), so a pixel is
+// compared with the border colour once however many runs pass it, and only words next to the
+// region are compared at all. The fill then grows runs and finds the open stretches beside them
+// a word at a time. Bits of the last word beyond the bitmap's width are set when it is compared,
+// so a search along a row stops at its end.
+// Between fills every bit and flag is clear; a fill clears the rows it touched when it is done,
+// which costs a few words a row.
 class FillMarks {
 public:
+    using Word = std::uint64_t;
+    static constexpr int kBits = 64;
+    static constexpr Word kAll = ~Word(0);
+
+    // Pixel x of row y, a start of the fill: an open pixel from which to grow a run.
+    struct Seed {
+        int x;
+        int y;
+    };
+
     // Makes room for a bitmap of the size, all clear; does nothing when it has the size already.
     void fit(int width, int height)
     {
@@ -22,6 +39,28 @@ public:
         wordsPerRow_ = wordsPerRow;
         height_ = height;
         words_.assign(std::size_t(wordsPerRow) * std::size_t(height), 0);
+        compared_.assign(words_.size(), 0);
+    }
+
+    int wordsPerRow() const { return wordsPerRow_; }
+
+    // Row y's words, left to right.
+    Word* row(int y) { return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_); }
+    const Word* row(int y) const
+    {
+        return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_);
+    }
+
+    // Word w of row y, its border pixels added by `compare(w)` (the word's border bits) the first
+    // time it is asked for.
+    template <typename Compare> Word& comparedWord(int y, int w, Compare compare)
+    {
+        const std::size_t i = std::size_t(y) * std::size_t(wordsPerRow_) + std::size_t(w);
+        if (!compared_[i]) {
+            compared_[i] = 1;
+            words_[i] |= compare(w);
+        }
+        return words_[i];
     }
 
     // Whether pixel x of row y is marked.
@@ -40,40 +79,50 @@ public:
             return;
         }
         words[first] |= head;
-        std::fill(words + first + 1, words + last, kAll);
+        for (int w = first + 1; w < last; ++w)
+            words[w] = kAll;
         words[last] |= tail;
     }
 
     // The first x from `from` to `to` (both included) whose bit in row y is clear, or to + 1.
-    int nextClear(int y, int from, int to) const
+    int nextClear(int y, int from, int to) const { return next<true>(y, from, to); }
+
+    // The first x from `from` to `to` (both included) whose bit in row y is set, or to + 1.
+    int nextSet(int y, int from, int to) const { return next<false>(y, from, to); }
+
+    // Clears rows top to bottom, both included, with their compared flags.
+    void clearRows(int top, int bottom)
     {
-        const Word* const words = row(y);
-        int w = from / kBits;
-        const int last = to / kBits;
-        Word clear = ~words[w] & (kAll << (from % kBits));
-        while (clear == 0) {
-            if (++w > last)
-                return to + 1;
-            clear = ~words[w];
-        }
-        return std::min(w * kBits + std::countr_zero(clear), to + 1);
+        const std::size_t begin = std::size_t(top) * std::size_t(wordsPerRow_);
+        const std::size_t end = std::size_t(bottom + 1) * std::size_t(wordsPerRow_);
+        std::fill(words_.begin() + std::ptrdiff_t(begin), words_.begin() + std::ptrdiff_t(end),
+                  Word(0));
+        std::fill(compared_.begin() + std::ptrdiff_t(begin),
+                  compared_.begin() + std::ptrdiff_t(end), std::uint8_t(0));
     }
 
-    // Clears rows top to bottom, both included.
-    void clearRows(int top, int bottom) { std::fill(row(top), row(bottom + 1), Word(0)); }
+    // The fill's stack of seeds, empty between fills.
+    std::vector<Seed>& seeds() { return seeds_; }
 
 private:
-    using Word = std::uint64_t;
-    static constexpr int kBits = 64;
-    static constexpr Word kAll = ~Word(0);
-
-    Word* row(int y) { return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_); }
-    const Word* row(int y) const
+    template <bool clear> int next(int y, int from, int to) const
     {
-        return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_);
+        const Word* const words = row(y);
+        const Word flip = clear ? kAll : 0;
+        int w = from / kBits;
+        const int last = to / kBits;
+        Word found = (words[w] ^ flip) & (kAll << (from % kBits));
+        while (found == 0) {
+            if (++w > last)
+                return to + 1;
+            found = words[w] ^ flip;
+        }
+        return std::min(w * kBits + std::countr_zero(found), to + 1);
     }
 
     int wordsPerRow_ = 0;
     int height_ = 0;
     std::vector<Word> words_;
+    std::vector<std::uint8_t> compared_;
+    std::vector<Seed> seeds_;
 };

@@ -1,35 +1,28 @@
 #include "canvas/flood_fill.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace {
 
 constexpr Rgb kOpaque = 0xFF000000;
 
-// Pixels left to right of row y, both included, known to be open: not of the border colour and
-// not painted yet. The run of row fromY that found them was painted already, so the scan back
-// into that row skips its columns fromLeft to fromRight.
-struct Start {
-    int left;
-    int right;
-    int y;
-    int fromY;
-    int fromLeft;
-    int fromRight;
-};
+using Word = FillMarks::Word;
+constexpr int kBits = FillMarks::kBits;
+constexpr Word kAll = FillMarks::kAll;
 
 } // namespace
 
-// A scanline fill. Each start taken from the stack grows, by searching its row for the border
-// colour either way, into the whole run of open pixels around it, which is painted and marked at
-// once. The rows above and below that run then get one start for each stretch of open pixels
-// along it, found by passing over marked pixels a bitmap word at a time and searching the rest
-// for the border colour. Growing a run never meets a marked pixel: a painted run is bounded by
-// the border colour or the bitmap's edge, so no painted pixel lies next to an open one in its row.
-// Each pixel is read about once, by the scan from the row beside it (a start grows only beyond the
-// stretch that scan found), and written once. The stack is a growable vector, so no region is too
-// large and no work is dropped.
+// A scanline fill over the bits of FillMarks, set where the fill may not go (painted or of the
+// border colour). Each seed taken from the stack grows, a word at a time, into the whole run of
+// open pixels around it, which is painted and marked at once. The rows above and below that run
+// then get one seed for each stretch of open pixels along it. Growing a run never meets a painted
+// pixel: a painted run is bounded by the border colour or the bitmap's edge, so no painted pixel
+// lies next to an open one in its row. Every word a run covers is compared before the run is
+// painted, so its bits hold the colours from before the fill even where the fill colour is the
+// border colour. Each pixel is compared once and written once. The stack grows as it must, so no
+// region is too large and no work is dropped.
 template <RowScan scan>
 bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
 {
@@ -47,54 +40,66 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
         return false;
 
     FillMarks& marks = canvas.fillMarks();
+    const int lastWord = marks.wordsPerRow() - 1;
     const Rgb fill = canvas.FillColor() | kOpaque;
-    PixelRect painted{x, y, x + 1, y + 1};
-    std::vector<Start> stack{{x, x, y, -1, 0, -1}};
-    while (!stack.empty()) {
-        const Start start = stack.back();
-        stack.pop_back();
-        if (marks.isSet(start.y, start.left))
-            continue; // painted from another side meanwhile
-        Rgb* const line = row(start.y);
-        const PixelRow here{line, width};
-        const int left = findColourBackward<scan>(here, start.left - 1, 0, border) + 1;
-        const int right = findForward<scan, true>(here, start.right + 1, width, border) - 1;
-        std::fill(line + left, line + right + 1, fill);
-        marks.set(start.y, left, right);
-        painted = painted.united(PixelRect{left, start.y, right + 1, start.y + 1});
+    // Word w of row r, compared with the border colour if it was not yet.
+    const auto word = [&](int r, int w) -> Word& {
+        return marks.comparedWord(r, w, [&](int v) {
+            return wordMatches<scan>(PixelRow{row(r), width}, v, border);
+        });
+    };
 
-        // One start for each stretch of open pixels from column `from` to `to` of row `next`.
-        const auto scanRow = [&](int next, int from, int to) {
-            const PixelRow neighbour{row(next), width};
-            int i = from;
-            while (i <= to) {
-                i = marks.nextClear(next, i, to);
-                if (i > to)
-                    return;
-                if (neighbour.pixels[i] == border) {
-                    i = findForward<scan, false>(neighbour, i + 1, to + 1, border);
-                    continue;
-                }
-                // Open, and so are the pixels up to the next border pixel: none of them can be
-                // painted, as said above.
-                const int end = findForward<scan, true>(neighbour, i + 1, to + 1, border);
-                stack.push_back({i, end - 1, next, start.y, left, right});
-                i = end + 1;
-            }
-        };
-        for (const int next : {start.y - 1, start.y + 1}) {
+    PixelRect painted{x, y, x + 1, y + 1};
+    std::vector<FillMarks::Seed>& seeds = marks.seeds();
+    seeds.push_back({x, y});
+    while (!seeds.empty()) {
+        const FillMarks::Seed seed = seeds.back();
+        seeds.pop_back();
+        if (marks.isSet(seed.y, seed.x))
+            continue; // painted from another side meanwhile
+
+        // The nearest marked bit below the seed's and above it, or the row's ends.
+        const int seedWord = seed.x / kBits;
+        const int seedBit = seed.x % kBits;
+        int w = seedWord;
+        Word before = word(seed.y, w) & ~(kAll << seedBit);
+        while (before == 0 && w > 0)
+            before = word(seed.y, --w);
+        const int left = before == 0 ? 0 : w * kBits + int(std::bit_width(before));
+        w = seedWord;
+        Word after = word(seed.y, w) & (kAll << seedBit);
+        while (after == 0 && w < lastWord)
+            after = word(seed.y, ++w);
+        const int right = after == 0 ? width - 1 : w * kBits + std::countr_zero(after) - 1;
+
+        paintRun<scan>(row(seed.y) + left, right - left + 1, fill);
+        marks.set(seed.y, left, right);
+        painted = painted.united(PixelRect{left, seed.y, right + 1, seed.y + 1});
+
+        for (const int next : {seed.y - 1, seed.y + 1}) {
             if (next < 0 || next >= height)
                 continue;
-            if (next != start.fromY) {
-                scanRow(next, left, right);
-                continue;
+            // A seed where an open pixel follows a closed one or the run's left end: the bits
+            // of the open pixels not shifted onto by open pixels from the left.
+            const int first = left / kBits;
+            const int last = right / kBits;
+            Word openBefore = 0;
+            for (int v = first; v <= last; ++v) {
+                Word open = ~word(next, v);
+                if (v == first)
+                    open &= kAll << (left % kBits);
+                if (v == last)
+                    open &= kAll >> (kBits - 1 - right % kBits);
+                Word starts = open & ~(open << 1 | openBefore);
+                openBefore = open >> (kBits - 1);
+                for (; starts != 0; starts &= starts - 1)
+                    seeds.push_back({v * kBits + std::countr_zero(starts), next});
             }
-            scanRow(next, left, std::min(right, start.fromLeft - 1));
-            scanRow(next, std::max(left, start.fromRight + 1), right);
         }
     }
 
-    marks.clearRows(painted.top, painted.bottom - 1);
+    // The rows painted and the rows beside them, whose words were compared.
+    marks.clearRows(std::max(painted.top - 1, 0), std::min(painted.bottom, height - 1));
     canvas.changed(painted);
     return true;
 }

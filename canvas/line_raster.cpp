@@ -1,5 +1,6 @@
 #include "canvas/raster.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 
@@ -121,21 +122,27 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
     if (first > last)
         return;
 
+    // Walked by the pixel's offset in the buffer: one step along the major axis each pixel, one
+    // along the minor axis where the error term carries. (An offset, not a pointer, as the step
+    // after the last pixel may leave the bitmap.)
     const i64 twoDa = 2 * da;
     const i64 twoDb = 2 * db;
     const i64 start = twoDb * first + da;
-    i64 q = start / twoDa;
-    i64 rem = start % twoDa;
+    const i64 q = start / twoDa;
+    i64 rem = start % twoDa - twoDa;
+    const std::ptrdiff_t majorStep = xMajor ? 1 : std::ptrdiff_t(r.width);
+    const std::ptrdiff_t minorStep = (xMajor ? std::ptrdiff_t(r.width) : 1) * std::ptrdiff_t(sb);
+    const i64 a = a0 + first;
+    const i64 b = b0 + sb * q;
+    std::ptrdiff_t at = xMajor ? b * r.width + a : a * r.width + b;
     for (i64 i = first; i <= last; ++i) {
-        if (xMajor)
-            r.put(a0 + i, b0 + sb * q);
-        else
-            r.put(b0 + sb * q, a0 + i);
+        r.bits[at] = r.colour;
+        at += majorStep;
+        // rem counts from -twoDa, so the carry is its sign turning.
         rem += twoDb;
-        if (rem >= twoDa) {
-            rem -= twoDa;
-            ++q;
-        }
+        const bool carry = rem >= 0;
+        at += carry ? minorStep : 0;
+        rem -= carry ? twoDa : 0;
     }
 }
 

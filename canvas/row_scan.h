@@ -1,11 +1,12 @@
 #pragma once
 
-// Searches along a row of pixels for the first pixel that is, or is not, of a colour: how the
-// flood fill grows its runs and walks the rows beside them. Internal to the canvas and its tests.
+// What the flood fill does along a row of pixels: compare 64 of them with the border colour into
+// one word of bits, and paint a run. Internal to the canvas and its tests.
 
 #include "canvas/rgb.h"
 
-#include <bit>
+#include <algorithm>
+#include <cstdint>
 
 // SSE2 is there wherever the compiler targets it: every x86-64, 32-bit x86 built for it, and
 // WebAssembly through Emscripten's SSE2 header, which needs -msimd128 -msse2.
@@ -16,11 +17,11 @@
 #define POLYGON_ANGLES_SSE2 0
 #endif
 
-// The scalar search compares one pixel at a time. The SSE2 one compares sixteen at a time (64
-// bytes) and gets the answer from a bit mask of the sixteen; the stretch's last few pixels
-// are compared in the block of sixteen that ends the stretch (or starts the row), the pixels
-// outside the stretch masked off, so a search takes no loop over single pixels. Rows narrower
-// than a block go pixel by pixel. Both give the same answers.
+// The scalar way compares and writes one pixel at a time. The SSE2 one compares sixteen pixels
+// at a time (64 bytes) into a bit mask of the sixteen, and paints four pixels a store, sixteen a
+// loop step. A word's pixels past the end of a row are compared in the block of sixteen that
+// ends the row, so no load reaches past it; rows narrower than a block go pixel by pixel. Both
+// give the same answers.
 enum class RowScan { Scalar, Sse2 };
 
 inline constexpr RowScan kFastestRowScan = POLYGON_ANGLES_SSE2 ? RowScan::Sse2 : RowScan::Scalar;
@@ -45,65 +46,74 @@ inline unsigned blockMatches(const Rgb* p, __m128i colour)
     const __m128i high = _mm_packs_epi32(equal4(p + 8), equal4(p + 12));
     return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 }
-
-// Bits first to last (included) of a block's mask.
-inline unsigned blockBits(int first, int last)
-{
-    return (0xFFFFu >> (kBlock - 1 - last)) & (0xFFFFu << first);
-}
 #endif
 
-// The first x from `x` up to `end` (excluded) whose pixel is `colour` when `equal`, or is not
-// `colour` otherwise; `end` when there is none.
-template <RowScan scan, bool equal> int findForward(PixelRow row, int x, int end, Rgb colour)
+// Bit i set where pixel 64 w + i of the row is `colour`, and for every i past the row's end.
+template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colour)
+{
+    static_assert(scan == RowScan::Scalar || POLYGON_ANGLES_SSE2);
+    const int first = 64 * w;
+    const int count = std::min(64, row.width - first);
+    const Rgb* const p = row.pixels + first;
+    std::uint64_t bits = count < 64 ? ~std::uint64_t(0) << count : 0;
+#if POLYGON_ANGLES_SSE2
+    if constexpr (scan == RowScan::Sse2) {
+        if (row.width >= kBlock) {
+            const __m128i wanted = _mm_set1_epi32(int(colour));
+            int i = 0;
+            for (; i + kBlock <= count; i += kBlock)
+                bits |= std::uint64_t(blockMatches(p + i, wanted)) << i;
+            if (i < count) {
+                // The block that ends the row holds pixels i to count - 1 as its last ones.
+                const int back = i + kBlock - count;
+                bits |= std::uint64_t(blockMatches(p + i - back, wanted) >> back) << i;
+            }
+            return bits;
+        }
+    }
+#endif
+    for (int i = 0; i < count; ++i)
+        bits |= std::uint64_t(p[i] == colour) << i;
+    return bits;
+}
+
+// Sets the count pixels from p on (count > 0) to `colour`.
+template <RowScan scan> inline void paintRun(Rgb* p, int count, Rgb colour)
 {
     static_assert(scan == RowScan::Scalar || POLYGON_ANGLES_SSE2);
 #if POLYGON_ANGLES_SSE2
     if constexpr (scan == RowScan::Sse2) {
-        if (row.width >= kBlock && x < end) {
-            const __m128i wanted = _mm_set1_epi32(int(colour));
-            const unsigned flip = equal ? 0u : 0xFFFFu;
-            for (; x + kBlock <= end; x += kBlock)
-                if (const unsigned found = blockMatches(row.pixels + x, wanted) ^ flip)
-                    return x + std::countr_zero(found);
-            if (x == end)
-                return end;
-            const int block = end >= kBlock ? end - kBlock : 0;
-            const unsigned found = (blockMatches(row.pixels + block, wanted) ^ flip) &
-                                   blockBits(x - block, end - 1 - block);
-            return found ? block + std::countr_zero(found) : end;
+        // Blocks of sixteen, the last one ending with the run, and a run shorter than that in
+        // four stores of four or three single pixels, overlapping where the run is shorter:
+        // one loop and no branch on the run's length below sixteen.
+        const __m128i value = _mm_set1_epi32(int(colour));
+        const auto store = [value](Rgb* q) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q), value);
+        };
+        if (count >= 16) {
+            for (Rgb* q = p; q < p + count - 16; q += 16) {
+                store(q);
+                store(q + 4);
+                store(q + 8);
+                store(q + 12);
+            }
+            Rgb* const q = p + count - 16;
+            store(q);
+            store(q + 4);
+            store(q + 8);
+            store(q + 12);
+        } else if (count >= 4) {
+            store(p);
+            store(p + std::min(4, count - 4));
+            store(p + std::min(8, count - 4));
+            store(p + count - 4);
+        } else {
+            p[0] = colour;
+            p[count / 2] = colour;
+            p[count - 1] = colour;
         }
+        return;
     }
 #endif
-    for (; x < end; ++x)
-        if ((row.pixels[x] == colour) == equal)
-            return x;
-    return end;
-}
-
-// The last x from `x` down to `begin` (included) whose pixel is `colour`; begin - 1 when there
-// is none.
-template <RowScan scan> int findColourBackward(PixelRow row, int x, int begin, Rgb colour)
-{
-    static_assert(scan == RowScan::Scalar || POLYGON_ANGLES_SSE2);
-#if POLYGON_ANGLES_SSE2
-    if constexpr (scan == RowScan::Sse2) {
-        if (row.width >= kBlock && x >= begin) {
-            const __m128i wanted = _mm_set1_epi32(int(colour));
-            for (; x - (kBlock - 1) >= begin; x -= kBlock)
-                if (const unsigned found = blockMatches(row.pixels + x - (kBlock - 1), wanted))
-                    return x - kBlock + int(std::bit_width(found));
-            if (x < begin)
-                return begin - 1;
-            const int block = begin + kBlock <= row.width ? begin : row.width - kBlock;
-            const unsigned found =
-                blockMatches(row.pixels + block, wanted) & blockBits(begin - block, x - block);
-            return found ? block - 1 + int(std::bit_width(found)) : begin - 1;
-        }
-    }
-#endif
-    for (; x >= begin; --x)
-        if (row.pixels[x] == colour)
-            return x;
-    return begin - 1;
+    std::fill_n(p, count, colour);
 }
