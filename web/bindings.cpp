@@ -77,8 +77,12 @@ EMSCRIPTEN_KEEPALIVE void pa_start()
     for (int i = 0; i < int(controls.size()); ++i)
         controls[std::size_t(i)]->setListener([i](Property p) { js_control_changed(i, int(p)); });
     page->form.setListener([](FormEvent event) { js_form_event(int(event)); });
-    for (int i = 0; i < 2; ++i)
-        box(i)->setAreaListener([](const PixelRect&) { js_box_changed(); });
+    // The boxes' canvases start transparent: the first frame copies every pixel of both.
+    for (int i = 0; i < 2; ++i) {
+        PictureBox* target = box(i);
+        target->setAreaListener([](const PixelRect&) { js_box_changed(); });
+        target->repaintArea(RectF{0, 0, double(target->width()), double(target->height())});
+    }
 }
 
 // The form with every control, as JSON (web/form_json.h).
