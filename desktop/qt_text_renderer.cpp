@@ -46,7 +46,7 @@ struct CaptionMetrics {
     int inkRise = 0;
 };
 
-const CaptionMetrics& captionMetrics(const QFont& font, const QString& caption)
+CaptionMetrics captionMetrics(const QFont& font, const QString& caption)
 {
     static QHash<QString, CaptionMetrics> measured;
     const QString key = font.key() + QLatin1Char('\n') + caption;
@@ -149,7 +149,7 @@ TextSize QtTextRenderer::captionSize(const FontSpec& font, std::string_view capt
     const QFontMetrics metrics(qfont);
     if (caption.empty())
         return {metrics.averageCharWidth(), metrics.height()};
-    const CaptionMetrics& measured = captionMetrics(qfont, qtText(caption));
+    const CaptionMetrics measured = captionMetrics(qfont, qtText(caption));
     return {measured.box.width(), measured.box.height() + measured.inkRise};
 }
 
