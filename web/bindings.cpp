@@ -54,7 +54,10 @@ struct Page {
     Form1 form{text};
     std::string json;
     DirtyArea dirty{};
-    std::vector<std::uint8_t> pixels;
+    // The RGBA copy of a dirty rectangle, left uninitialised: every byte is written before the
+    // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
+    std::unique_ptr<std::uint8_t[]> pixels;
+    std::size_t pixelsSize = 0;
     std::vector<float> objects;
 };
 
@@ -149,12 +152,16 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
     if (canvas.blank())
         return &area;
     const int w = r.width();
-    page->pixels.resize(std::size_t(w) * std::size_t(r.height()) * 4);
+    const std::size_t size = std::size_t(w) * std::size_t(r.height()) * 4;
+    if (size > page->pixelsSize) {
+        page->pixels.reset(new std::uint8_t[size]);
+        page->pixelsSize = size;
+    }
     for (int y = r.top; y < r.bottom; ++y)
         copyAsRgba(canvas.bits() + std::size_t(y) * std::size_t(canvas.width()) +
                        std::size_t(r.left),
-                   w, page->pixels.data() + std::size_t(y - r.top) * std::size_t(w) * 4);
-    area.pixels = page->pixels.data();
+                   w, page->pixels.get() + std::size_t(y - r.top) * std::size_t(w) * 4);
+    area.pixels = page->pixels.get();
     return &area;
 }
 
