@@ -9,17 +9,21 @@
 #include <cmath>
 #include <string>
 
-// The page's text functions (web/shell.html, textMetrics and drawText).
-EM_JS(void, js_text_metrics, (const char* font, const char* text, int length, double* out), {
-    HEAPF64.set(Module.front.textMetrics(UTF8ToString(font), UTF8ToString(text, length)), out >> 3);
-});
+// The page's text functions (web/shell.html, textMetrics and drawText). The font and the text
+// go as their UTF-8 bytes, which the page decodes.
+EM_JS(void, js_text_metrics,
+      (const char* font, int fontLength, const char* text, int length, double* out), {
+          HEAPF64.set(Module.front.textMetrics(HEAPU8.subarray(font, font + fontLength),
+                                               HEAPU8.subarray(text, text + length)),
+                      out >> 3);
+      });
 EM_JS(void, js_draw_text,
       (std::uint8_t * pixels, int width, int height, double x, double baseline, const char* font,
-       int stretch, const char* text, int length, unsigned colour),
+       int fontLength, int stretch, const char* text, int length, unsigned colour),
       {
           Module.front.drawText(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height,
-                                x, baseline, UTF8ToString(font), stretch,
-                                UTF8ToString(text, length), colour);
+                                x, baseline, HEAPU8.subarray(font, font + fontLength), stretch,
+                                HEAPU8.subarray(text, text + length), colour);
       });
 
 namespace {
@@ -39,7 +43,8 @@ struct Metrics {
 Metrics measure(const FontSpec& font, std::string_view text)
 {
     double out[7] = {};
-    js_text_metrics(cssFont(font).c_str(), text.data(), int(text.size()), out);
+    const std::string css = cssFont(font);
+    js_text_metrics(css.data(), int(css.size()), text.data(), int(text.size()), out);
     const double stretch = font.stretch / 100.0;
     return {out[0] * stretch, out[1] * stretch, out[2] * stretch, out[3], out[4], out[5], out[6]};
 }
@@ -88,8 +93,9 @@ PrintedText WebTextRenderer::draw(const Bitmap& target, double x, double y, std:
         for (int col = 0; col < w; ++col)
             toRgba(from[col], to + 4 * col);
     }
-    js_draw_text(scratch_.data(), w, h, x - area.left, baseline - area.top, cssFont(font).c_str(),
-                 font.stretch, text.data(), int(text.size()), colour & 0xFFFFFF);
+    const std::string css = cssFont(font);
+    js_draw_text(scratch_.data(), w, h, x - area.left, baseline - area.top, css.data(),
+                 int(css.size()), font.stretch, text.data(), int(text.size()), colour & 0xFFFFFF);
     for (int row = 0; row < h; ++row) {
         Rgb* to = target.bits + std::size_t(area.top + row) * std::size_t(target.width) +
                   std::size_t(area.left);
