@@ -163,6 +163,7 @@ test('a lesson with mouse, finger and pen', async () => {
   assert.deepEqual(await pixel(page, gamen, 100, 5, 'objects'), [...grey, 255]);
   assert.deepEqual(await pixel(page, gamen, 5, 250, 'objects'), [...grey, 255]);
   await click(page, 'Command4');
+  assert.equal((await state(page, 'Command4')).weight, '400');
   assert.deepEqual(await pixel(page, gamen, 100, 5, 'objects'), [0, 0, 0, 0]);
 
   // The right button on hyo clears the table, notes and all.
