@@ -58,7 +58,8 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
         if (marks.isSet(seed.y, seed.x))
             continue; // painted from another side meanwhile
 
-        // The nearest marked bit below the seed's and above it, or the row's ends.
+        // The run reaches left and right from the seed up to the nearest pixel the fill may not
+        // enter, or the row's end.
         const int seedWord = seed.x / kBits;
         const int seedBit = seed.x % kBits;
         int w = seedWord;
