@@ -539,35 +539,32 @@ TEST(MarkGeometry, PointAlong)
 
 TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked)
 {
-    for (int n = 4; n <= 8; ++n)
-        for (int m = 3; m <= 7; ++m) {
-            FigureState s;
-            s.outerCount = std::int16_t(n);
-            s.innerCount = std::int16_t(m);
-            loadPresetFigures(s);
-            for (int i = -1; i <= 8; ++i) {
-                const auto e = outerEdge(s, i);
-                ASSERT_EQ(e.has_value(), i >= 0 && i < n) << pairName(n, m) << " outer " << i;
-                if (!e)
-                    continue;
-                const int j = (i + 1) % n;
-                EXPECT_EQ(e->x1, s.outerX[i]) << pairName(n, m) << " outer " << i;
-                EXPECT_EQ(e->y1, s.outerY[i]) << pairName(n, m) << " outer " << i;
-                EXPECT_EQ(e->x2, s.outerX[j]) << pairName(n, m) << " outer " << i;
-                EXPECT_EQ(e->y2, s.outerY[j]) << pairName(n, m) << " outer " << i;
-            }
-            for (int i = -1; i <= 7; ++i) {
-                const auto e = innerEdge(s, i);
-                ASSERT_EQ(e.has_value(), i >= 0 && i < m) << pairName(n, m) << " inner " << i;
-                if (!e)
-                    continue;
-                const int j = (i + 1) % m;
-                EXPECT_EQ(e->x1, s.innerX[i]) << pairName(n, m) << " inner " << i;
-                EXPECT_EQ(e->y1, s.innerY[i]) << pairName(n, m) << " inner " << i;
-                EXPECT_EQ(e->x2, s.innerX[j]) << pairName(n, m) << " inner " << i;
-                EXPECT_EQ(e->y2, s.innerY[j]) << pairName(n, m) << " inner " << i;
-            }
+    for (const FigureState& s : presetPairs()) {
+        const int n = s.outerCount;
+        const int m = s.innerCount;
+        for (int i = -1; i <= 8; ++i) {
+            const auto e = outerEdge(s, i);
+            ASSERT_EQ(e.has_value(), i >= 0 && i < n) << pairName(n, m) << " outer " << i;
+            if (!e)
+                continue;
+            const int j = (i + 1) % n;
+            EXPECT_EQ(e->x1, s.outerX[i]) << pairName(n, m) << " outer " << i;
+            EXPECT_EQ(e->y1, s.outerY[i]) << pairName(n, m) << " outer " << i;
+            EXPECT_EQ(e->x2, s.outerX[j]) << pairName(n, m) << " outer " << i;
+            EXPECT_EQ(e->y2, s.outerY[j]) << pairName(n, m) << " outer " << i;
         }
+        for (int i = -1; i <= 7; ++i) {
+            const auto e = innerEdge(s, i);
+            ASSERT_EQ(e.has_value(), i >= 0 && i < m) << pairName(n, m) << " inner " << i;
+            if (!e)
+                continue;
+            const int j = (i + 1) % m;
+            EXPECT_EQ(e->x1, s.innerX[i]) << pairName(n, m) << " inner " << i;
+            EXPECT_EQ(e->y1, s.innerY[i]) << pairName(n, m) << " inner " << i;
+            EXPECT_EQ(e->x2, s.innerX[j]) << pairName(n, m) << " inner " << i;
+            EXPECT_EQ(e->y2, s.innerY[j]) << pairName(n, m) << " inner " << i;
+        }
+    }
 }
 
 TEST(EdgeLines, LastEdgesEndAtVertexZero)
