@@ -44,13 +44,6 @@ public:
 
     int wordsPerRow() const { return wordsPerRow_; }
 
-    // Row y's words, left to right.
-    Word* row(int y) { return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_); }
-    const Word* row(int y) const
-    {
-        return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_);
-    }
-
     // Word w of row y, its border pixels added by `compare(w)` (the word's border bits) the first
     // time it is asked for.
     template <typename Compare> Word& comparedWord(int y, int w, Compare compare)
@@ -85,10 +78,19 @@ public:
     }
 
     // The first x from `from` to `to` (both included) whose bit in row y is clear, or to + 1.
-    int nextClear(int y, int from, int to) const { return next<true>(y, from, to); }
-
-    // The first x from `from` to `to` (both included) whose bit in row y is set, or to + 1.
-    int nextSet(int y, int from, int to) const { return next<false>(y, from, to); }
+    int nextClear(int y, int from, int to) const
+    {
+        const Word* const words = row(y);
+        int w = from / kBits;
+        const int last = to / kBits;
+        Word clear = ~words[w] & (kAll << (from % kBits));
+        while (clear == 0) {
+            if (++w > last)
+                return to + 1;
+            clear = ~words[w];
+        }
+        return std::min(w * kBits + std::countr_zero(clear), to + 1);
+    }
 
     // Clears rows top to bottom, both included, with their compared flags.
     void clearRows(int top, int bottom)
@@ -105,19 +107,11 @@ public:
     std::vector<Seed>& seeds() { return seeds_; }
 
 private:
-    template <bool clear> int next(int y, int from, int to) const
+    // Row y's words, left to right.
+    Word* row(int y) { return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_); }
+    const Word* row(int y) const
     {
-        const Word* const words = row(y);
-        const Word flip = clear ? kAll : 0;
-        int w = from / kBits;
-        const int last = to / kBits;
-        Word found = (words[w] ^ flip) & (kAll << (from % kBits));
-        while (found == 0) {
-            if (++w > last)
-                return to + 1;
-            found = words[w] ^ flip;
-        }
-        return std::min(w * kBits + std::countr_zero(found), to + 1);
+        return words_.data() + std::size_t(y) * std::size_t(wordsPerRow_);
     }
 
     int wordsPerRow_ = 0;
