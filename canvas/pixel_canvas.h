@@ -41,6 +41,8 @@ public:
     }
     // Whether the canvas holds no buffer yet (every pixel BackColor).
     bool blank() const { return pixels_.empty(); }
+    // A rectangle outside which every pixel is BackColor (empty when all are).
+    const PixelRect& drawnArea() const { return drawn_; }
     // The buffer, row by row; asking for it makes it. Whoever writes through it may change any
     // pixel, so the whole bitmap counts as drawn on until the next Cls.
     Rgb* bits()

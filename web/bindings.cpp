@@ -80,11 +80,14 @@ EMSCRIPTEN_KEEPALIVE void pa_start()
     for (int i = 0; i < int(controls.size()); ++i)
         controls[std::size_t(i)]->setListener([i](Property p) { js_control_changed(i, int(p)); });
     page->form.setListener([](FormEvent event) { js_form_event(int(event)); });
-    // The boxes' canvases start transparent: the first frame copies every pixel of both.
+    // The page fills each box's canvas with its BackColor when it makes it, so the first frame
+    // copies only what the start-up drew.
     for (int i = 0; i < 2; ++i) {
         PictureBox* target = box(i);
         target->setAreaListener([](const PixelRect&) { js_box_changed(); });
-        target->repaintArea(RectF{0, 0, double(target->width()), double(target->height())});
+        const PixelRect drawn = target->canvas().drawnArea();
+        target->repaintArea(RectF{double(drawn.left), double(drawn.top), double(drawn.width()),
+                                  double(drawn.height())});
     }
 }
 
