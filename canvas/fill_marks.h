@@ -24,10 +24,13 @@ public:
     static constexpr int kBits = 64;
     static constexpr Word kAll = ~Word(0);
 
-    // Pixel x of row y, a start of the fill: an open pixel from which to grow a run.
-    struct Seed {
-        int x;
+    // Columns left to right of row y, to be searched for open pixels: they lie beside a run that
+    // was painted on row y - dy, which is searched again only where a run reaches past it.
+    struct Span {
         int y;
+        int left;
+        int right;
+        int dy;
     };
 
     // Makes room for a bitmap of the size, all clear; does nothing when it has the size already.
@@ -55,9 +58,6 @@ public:
         }
         return words_[i];
     }
-
-    // Whether pixel x of row y is marked.
-    bool isSet(int y, int x) const { return (row(y)[x / kBits] >> (x % kBits) & 1) != 0; }
 
     // Sets the bits from left to right of row y, both included.
     void set(int y, int left, int right)
@@ -103,8 +103,8 @@ public:
                   compared_.begin() + std::ptrdiff_t(end), std::uint8_t(0));
     }
 
-    // The fill's stack of seeds, empty between fills.
-    std::vector<Seed>& seeds() { return seeds_; }
+    // The fill's stack of spans, empty between fills.
+    std::vector<Span>& spans() { return spans_; }
 
 private:
     // Row y's words, left to right.
@@ -118,5 +118,5 @@ private:
     int height_ = 0;
     std::vector<Word> words_;
     std::vector<std::uint8_t> compared_;
-    std::vector<Seed> seeds_;
+    std::vector<Span> spans_;
 };

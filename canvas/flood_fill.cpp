@@ -12,17 +12,27 @@ using Word = FillMarks::Word;
 constexpr int kBits = FillMarks::kBits;
 constexpr Word kAll = FillMarks::kAll;
 
+// The fill paints runs from two places. GCC and Clang would call that code as a function from
+// both; inlined into each, a fill runs about a fifth fewer instructions.
+#if defined(__GNUC__)
+#define POLYGON_ANGLES_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define POLYGON_ANGLES_ALWAYS_INLINE
+#endif
+
 } // namespace
 
 // A scanline fill over the bits of FillMarks, set where the fill may not go (painted or of the
-// border colour). Each seed taken from the stack grows, a word at a time, into the whole run of
-// open pixels around it, which is painted and marked at once. The rows above and below that run
-// then get one seed for each stretch of open pixels along it. Growing a run never meets a painted
-// pixel: a painted run is bounded by the border colour or the bitmap's edge, so no painted pixel
-// lies next to an open one in its row. Every word a run covers is compared before the run is
-// painted, so its bits hold the colours from before the fill even where the fill colour is the
-// border colour. Each pixel is compared once and written once. The stack grows as it must, so no
-// region is too large and no work is dropped.
+// border colour). A run is the stretch of open pixels around an open pixel, found a word at a
+// time and painted and marked at once. Each painted run leaves a span on the rows beside it: the
+// same columns, to be searched for open pixels, each of which starts a run there. A run found from
+// a span is painted row by row away from where the span came from; back towards it only the
+// columns where the run reaches past the span are searched, as the rest of that row is painted.
+// Growing a run never meets a painted pixel: a painted run is bounded by the border colour or the
+// bitmap's edge, so no painted pixel lies next to an open one in its row. Every word a run covers
+// is compared before the run is painted, so its bits hold the colours from before the fill even
+// where the fill colour is the border colour. Each pixel is compared once and written once. The
+// stack grows as it must, so no region is too large and no work is dropped.
 template <RowScan scan>
 bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
 {
@@ -50,52 +60,59 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
     };
 
     PixelRect painted{x, y, x + 1, y + 1};
-    std::vector<FillMarks::Seed>& seeds = marks.seeds();
-    seeds.push_back({x, y});
-    while (!seeds.empty()) {
-        const FillMarks::Seed seed = seeds.back();
-        seeds.pop_back();
-        if (marks.isSet(seed.y, seed.x))
-            continue; // painted from another side meanwhile
-
-        // The run reaches left and right from the seed up to the nearest pixel the fill may not
-        // enter, or the row's end.
-        const int seedWord = seed.x / kBits;
-        const int seedBit = seed.x % kBits;
-        int w = seedWord;
-        Word before = word(seed.y, w) & ~(kAll << seedBit);
+    std::vector<FillMarks::Span>& spans = marks.spans();
+    const auto push = [&](int r, int left, int right, int dy) {
+        if (r >= 0 && r < height)
+            spans.push_back({r, left, right, dy});
+    };
+    // Paints the run of row r around its open pixel `from`, which reaches left and right up to
+    // the nearest pixel the fill may not enter, or the row's end, and returns its right end. Row
+    // r + dy gets the run as a span; row r - dy, whose columns backLeft to backRight are painted,
+    // gets the parts of the run that reach past them.
+    const auto paintRunAround = [&](int r, int from, int dy, int backLeft,
+                                    int backRight) POLYGON_ANGLES_ALWAYS_INLINE {
+        const int fromWord = from / kBits;
+        const int fromBit = from % kBits;
+        int w = fromWord;
+        Word before = word(r, w) & ~(kAll << fromBit);
         while (before == 0 && w > 0)
-            before = word(seed.y, --w);
+            before = word(r, --w);
         const int left = before == 0 ? 0 : w * kBits + int(std::bit_width(before));
-        w = seedWord;
-        Word after = word(seed.y, w) & (kAll << seedBit);
+        w = fromWord;
+        Word after = word(r, w) & (kAll << fromBit);
         while (after == 0 && w < lastWord)
-            after = word(seed.y, ++w);
+            after = word(r, ++w);
         const int right = after == 0 ? width - 1 : w * kBits + std::countr_zero(after) - 1;
 
-        paintRun<scan>(row(seed.y) + left, right - left + 1, fill);
-        marks.set(seed.y, left, right);
-        painted = painted.united(PixelRect{left, seed.y, right + 1, seed.y + 1});
+        paintRun<scan>(row(r) + left, right - left + 1, fill);
+        marks.set(r, left, right);
+        painted = painted.united(PixelRect{left, r, right + 1, r + 1});
+        push(r + dy, left, right, dy);
+        if (left < backLeft)
+            push(r - dy, left, std::min(right, backLeft - 1), -dy);
+        if (right > backRight)
+            push(r - dy, std::max(left, backRight + 1), right, -dy);
+        return right;
+    };
 
-        for (const int next : {seed.y - 1, seed.y + 1}) {
-            if (next < 0 || next >= height)
-                continue;
-            // A seed where an open pixel follows a closed one or the run's left end: the bits
-            // of the open pixels not shifted onto by open pixels from the left.
-            const int first = left / kBits;
-            const int last = right / kBits;
-            Word openBefore = 0;
-            for (int v = first; v <= last; ++v) {
-                Word open = ~word(next, v);
-                if (v == first)
-                    open &= kAll << (left % kBits);
-                if (v == last)
-                    open &= kAll >> (kBits - 1 - right % kBits);
-                Word starts = open & ~(open << 1 | openBefore);
-                openBefore = open >> (kBits - 1);
-                for (; starts != 0; starts &= starts - 1)
-                    seeds.push_back({v * kBits + std::countr_zero(starts), next});
-            }
+    // The seed's run has nothing painted beside it (an empty range of columns back): both rows
+    // get all of it.
+    paintRunAround(y, x, 1, width, width - 1);
+    while (!spans.empty()) {
+        const FillMarks::Span span = spans.back();
+        spans.pop_back();
+        // Each open pixel of the span that follows a closed one starts a run.
+        const int last = span.right / kBits;
+        int from = span.left;
+        while (from <= span.right) {
+            int w = from / kBits;
+            Word open = ~word(span.y, w) & (kAll << (from % kBits));
+            while (open == 0 && w < last)
+                open = ~word(span.y, ++w);
+            const int start = w * kBits + std::countr_zero(open);
+            if (open == 0 || start > span.right)
+                break;
+            from = paintRunAround(span.y, start, span.dy, span.left, span.right) + 2;
         }
     }
 
