@@ -60,6 +60,12 @@ template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colou
     if constexpr (scan == RowScan::Sse2) {
         if (row.width >= kBlock) {
             const __m128i wanted = _mm_set1_epi32(int(colour));
+            // A whole word, the usual case, in four blocks without a loop.
+            if (count == 64)
+                return std::uint64_t(blockMatches(p, wanted)) |
+                       std::uint64_t(blockMatches(p + 16, wanted)) << 16 |
+                       std::uint64_t(blockMatches(p + 32, wanted)) << 32 |
+                       std::uint64_t(blockMatches(p + 48, wanted)) << 48;
             int i = 0;
             for (; i + kBlock <= count; i += kBlock)
                 bits |= std::uint64_t(blockMatches(p + i, wanted)) << i;
