@@ -4,14 +4,6 @@
 #include <bit>
 #include <vector>
 
-namespace {
-
-constexpr Rgb kOpaque = 0xFF000000;
-
-using Word = FillMarks::Word;
-constexpr int kBits = FillMarks::kBits;
-constexpr Word kAll = FillMarks::kAll;
-
 // The fill paints runs from two places. GCC and Clang would call that code as a function from
 // both; inlined into each, a fill runs about a fifth fewer instructions.
 #if defined(__GNUC__)
@@ -19,6 +11,14 @@ constexpr Word kAll = FillMarks::kAll;
 #else
 #define POLYGON_ANGLES_ALWAYS_INLINE
 #endif
+
+namespace {
+
+constexpr Rgb kOpaque = 0xFF000000;
+
+using Word = FillMarks::Word;
+constexpr int kBits = FillMarks::kBits;
+constexpr Word kAll = FillMarks::kAll;
 
 } // namespace
 
