@@ -95,8 +95,8 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
         return right;
     };
 
-    // The seed's run has nothing painted beside it (an empty range of columns back): both rows
-    // get all of it.
+    // The first run, around the start pixel, has no painted columns beside it, which an empty
+    // range past the row's end stands for: both rows beside it get all of it as a span.
     paintRunAround(y, x, 1, width, width - 1);
     while (!spans.empty()) {
         const FillMarks::Span span = spans.back();
