@@ -146,9 +146,10 @@ int QtTextRenderer::textWidth(const FontSpec& font, std::string_view text) const
 TextSize QtTextRenderer::captionSize(const FontSpec& font, std::string_view caption) const
 {
     const QFont& qfont = resolved(font);
-    const QFontMetrics metrics(qfont);
-    if (caption.empty())
+    if (caption.empty()) {
+        const QFontMetrics metrics(qfont);
         return {metrics.averageCharWidth(), metrics.height()};
+    }
     const CaptionMetrics measured = captionMetrics(qfont, qtText(caption));
     return {measured.box.width(), measured.box.height() + measured.inkRise};
 }

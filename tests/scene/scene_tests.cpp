@@ -542,28 +542,24 @@ TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked)
     for (const FigureState& s : presetPairs()) {
         const int n = s.outerCount;
         const int m = s.innerCount;
-        for (int i = -1; i <= 8; ++i) {
-            const auto e = outerEdge(s, i);
-            ASSERT_EQ(e.has_value(), i >= 0 && i < n) << pairName(n, m) << " outer " << i;
-            if (!e)
-                continue;
-            const int j = (i + 1) % n;
-            EXPECT_EQ(e->x1, s.outerX[i]) << pairName(n, m) << " outer " << i;
-            EXPECT_EQ(e->y1, s.outerY[i]) << pairName(n, m) << " outer " << i;
-            EXPECT_EQ(e->x2, s.outerX[j]) << pairName(n, m) << " outer " << i;
-            EXPECT_EQ(e->y2, s.outerY[j]) << pairName(n, m) << " outer " << i;
-        }
-        for (int i = -1; i <= 7; ++i) {
-            const auto e = innerEdge(s, i);
-            ASSERT_EQ(e.has_value(), i >= 0 && i < m) << pairName(n, m) << " inner " << i;
-            if (!e)
-                continue;
-            const int j = (i + 1) % m;
-            EXPECT_EQ(e->x1, s.innerX[i]) << pairName(n, m) << " inner " << i;
-            EXPECT_EQ(e->y1, s.innerY[i]) << pairName(n, m) << " inner " << i;
-            EXPECT_EQ(e->x2, s.innerX[j]) << pairName(n, m) << " inner " << i;
-            EXPECT_EQ(e->y2, s.innerY[j]) << pairName(n, m) << " inner " << i;
-        }
+        // Edges -1 to `last` of the figure with `count` corners at xs, ys.
+        const auto check = [&](const char* figure, int count, int last, auto edgeOf, const auto& xs,
+                               const auto& ys) {
+            for (int i = -1; i <= last; ++i) {
+                const auto e = edgeOf(s, i);
+                ASSERT_EQ(e.has_value(), i >= 0 && i < count)
+                    << pairName(n, m) << " " << figure << " " << i;
+                if (!e)
+                    continue;
+                const int j = (i + 1) % count;
+                EXPECT_EQ(e->x1, xs[i]) << pairName(n, m) << " " << figure << " " << i;
+                EXPECT_EQ(e->y1, ys[i]) << pairName(n, m) << " " << figure << " " << i;
+                EXPECT_EQ(e->x2, xs[j]) << pairName(n, m) << " " << figure << " " << i;
+                EXPECT_EQ(e->y2, ys[j]) << pairName(n, m) << " " << figure << " " << i;
+            }
+        };
+        check("outer", n, 8, outerEdge, s.outerX, s.outerY);
+        check("inner", m, 7, innerEdge, s.innerX, s.innerY);
     }
 }
 
