@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -199,11 +201,58 @@ LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
     setAutoFillBackground(true);
     showCaption(control.Caption());
     control.setListener([this, &control](Property p) {
-        if (p == Property::Caption)
+        if (p == Property::Caption) {
             showCaption(control.Caption());
-        else if (p == Property::Geometry)
+        } else if (p == Property::Geometry) {
             setGeometry(geometryOf(control));
+            copyLook();
+        }
     });
+}
+
+void LabelView::paintEvent(QPaintEvent* event)
+{
+    const auto look = looks_.constFind(text());
+    if (look == looks_.constEnd() || !fits(*look)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), *look);
+}
+
+void LabelView::changeEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::PaletteChange ||
+        type == QEvent::EnabledChange || type == QEvent::StyleChange)
+        looks_.clear();
+    QLabel::changeEvent(event);
+}
+
+// render() paints the label through paintEvent, which finds no copy that fits and so lets
+// QLabel paint. It cannot run within a paint event, so copies are made as the caption or the
+// size changes.
+void LabelView::copyLook()
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto look = looks_.constFind(text());
+    if (ratio != std::floor(ratio) || (look != looks_.constEnd() && fits(*look)))
+        return;
+    // A label shows a few captions in turn; the bound only keeps memory finite.
+    if (looks_.size() >= 32)
+        looks_.clear();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    looks_.remove(text());
+    render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    looks_.insert(text(), image);
+}
+
+bool LabelView::fits(const QImage& look) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return look.devicePixelRatio() == ratio && look.size() == size() * ratio;
 }
 
 // A caption whose ink rises above the line's ascent drops by as much, so that a caption set at
@@ -213,4 +262,5 @@ void LabelView::showCaption(const std::string& caption)
     const QString text = QString::fromStdString(caption);
     setText(text);
     setContentsMargins(0, inkRise(font(), text), 0, 0);
+    copyLook();
 }

@@ -4,6 +4,8 @@
 #include "form/controls.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,10 +50,23 @@ private:
     CheckBox& control_;
 };
 
+// A label paints a copy of its look, drawn by QLabel once for each caption it shows: laying out
+// and drawing a caption's glyphs costs tens of µs at every paint, and each ＋/－ repaints two
+// captions. At a fractional device pixel ratio a copy would not land on the screen's pixels as
+// QLabel's drawing does, so QLabel paints every time; so it does while no copy fits.
 class LabelView : public QLabel {
 public:
     LabelView(QWidget* parent, Label& control);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void showCaption(const std::string& caption);
+    // Makes the copy of the current look, unless one fits already.
+    void copyLook();
+    bool fits(const QImage& look) const;
+
+    QHash<QString, QImage> looks_;
 };

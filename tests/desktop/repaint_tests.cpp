@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -265,5 +266,50 @@ TEST(Repaints, ABoxRepaintedInPiecesShowsWhatItShowedBefore)
             paintPending();
             EXPECT_EQ(shown(window), whole) << "squares of " << side;
         }
+    }
+}
+
+namespace {
+
+// The label as a plain QLabel with the same settings paints it.
+QImage plainLabel(const QLabel& view)
+{
+    QLabel plain;
+    plain.setFont(view.font());
+    plain.setPalette(view.palette());
+    plain.setAutoFillBackground(view.autoFillBackground());
+    plain.setAlignment(view.alignment());
+    plain.setContentsMargins(view.contentsMargins());
+    plain.resize(view.size());
+    plain.setText(view.text());
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Labels paint a copy of their look for each caption: after every caption change each label
+// paints as QLabel paints it, captions shown before included, and the window shows that.
+TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
+{
+    ShownForm shownForm([](Form1&) {});
+    Form1& form = shownForm.form;
+    Form1Window& window = shownForm.window;
+    const struct {
+        const char* name;
+        CommandButton* clicked;
+    } steps[] = {
+        {"＋", form.Command6(0)}, {"＋ again", form.Command6(0)}, {"inner ＋", form.Command7(0)},
+        {"－", form.Command6(1)}, {"初期画面", form.Command1},    {"＋ once more", form.Command6(0)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.clicked->click();
+        paintPending();
+        for (const Control* control : form.controls()) {
+            if (auto* label = qobject_cast<QLabel*>(window.view(control)))
+                EXPECT_EQ(freshPaint(*label), plainLabel(*label))
+                    << nameOf(control) << " \"" << str(label->text()) << "\"";
+        }
+        EXPECT_EQ(shown(window), freshPaint(window)) << "the window shows a stale picture";
     }
 }
