@@ -46,10 +46,23 @@ struct CaptionMetrics {
     int inkRise = 0;
 };
 
+struct CaptionKey {
+    QFont font;
+    QString caption;
+
+    bool operator==(const CaptionKey&) const = default;
+};
+
+size_t qHash(const CaptionKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.font, key.caption);
+}
+
 CaptionMetrics captionMetrics(const QFont& font, const QString& caption)
 {
-    static QHash<QString, CaptionMetrics> measured;
-    const QString key = font.key() + QLatin1Char('\n') + caption;
+    // Keyed by the font itself: building its key() string costs more than the lookup.
+    static QHash<CaptionKey, CaptionMetrics> measured;
+    const CaptionKey key{font, caption};
     auto found = measured.constFind(key);
     if (found == measured.constEnd()) {
         // The captions are the program's own few texts; the bound only keeps memory finite.
