@@ -72,12 +72,8 @@ bool clickOnEnter(QAbstractButton* control, QKeyEvent* event)
 // Qt clears when `option` is checked.
 QAbstractButton* checkedSibling(const QRadioButton* option)
 {
-    for (QObject* child : option->parentWidget()->children()) {
-        auto* sibling = qobject_cast<QRadioButton*>(child);
-        if (sibling && sibling != option && sibling->isChecked())
-            return sibling;
-    }
-    return nullptr;
+    QAbstractButton* checked = option->group()->checkedButton();
+    return checked == option ? nullptr : checked;
 }
 
 QRect geometryOf(const Control& control)
@@ -124,14 +120,18 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
 }
 
-OptionView::OptionView(QWidget* parent, OptionButton& control, ButtonRepaints& repaints)
+OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group,
+                       ButtonRepaints& repaints)
     : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
 {
-    // Qt's own exclusive group of the form's radio buttons is the core's group of all options,
-    // so the arrow keys move through it as they do in any group of radio buttons. The core
-    // decides every selection: the newly selected view is checked first, and Qt's clearing of
-    // the one before agrees with what the core reports next. That one is held from then too.
+    // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
+    // options, so the arrow keys move through it as they do in any group of radio buttons. (A
+    // button group, unlike the radio buttons' own grouping by parent, finds the checked button
+    // without searching the window's children at each change.) The core decides every
+    // selection: the newly selected view is checked first, and Qt's clearing of the one before
+    // agrees with what the core reports next. That one is held from then too.
     mirror(this, control);
+    group.addButton(this);
     setChecked(control.Value());
     control.setListener([this, &control, &repaints](Property p) {
         repaints.hold(this);

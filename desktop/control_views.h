@@ -3,6 +3,7 @@
 #include "desktop/button_repaints.h"
 #include "form/controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHash>
 #include <QImage>
@@ -27,7 +28,8 @@ protected:
 
 class OptionView : public QRadioButton {
 public:
-    OptionView(QWidget* parent, OptionButton& control, ButtonRepaints& repaints);
+    OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group,
+               ButtonRepaints& repaints);
 
 protected:
     void nextCheckState() override { control_.click(); }

@@ -4,6 +4,7 @@
 #include "desktop/picture_box_view.h"
 #include "form/form1.h"
 
+#include <QButtonGroup>
 #include <QWidget>
 
 #include <unordered_map>
@@ -24,5 +25,7 @@ public:
 private:
     Form1& form_;
     ButtonRepaints repaints_;
+    // The form's option buttons, one exclusive group.
+    QButtonGroup options_;
     std::unordered_map<const Control*, QWidget*> views_;
 };
