@@ -54,8 +54,9 @@ private:
 
 // A label paints a copy of its look, drawn by QLabel once for each caption it shows: laying out
 // and drawing a caption's glyphs costs tens of µs at every paint, and each ＋/－ repaints two
-// captions. At a fractional device pixel ratio a copy would not land on the screen's pixels as
-// QLabel's drawing does, so QLabel paints every time; so it does while no copy fits.
+// captions. QLabel paints as usual where no copy fits the label's size and device pixel ratio,
+// and always at a fractional ratio, where a copy would not land on the screen's pixels as
+// QLabel's own drawing does.
 class LabelView : public QLabel {
 public:
     LabelView(QWidget* parent, Label& control);
