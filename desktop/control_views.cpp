@@ -200,13 +200,14 @@ LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
     setPalette(colours);
     setAutoFillBackground(true);
     showCaption(control.Caption());
+    // Only a label whose caption changes keeps copies: the others paint rarely, and their copies
+    // would cost the start-up their drawing and memory.
     control.setListener([this, &control](Property p) {
-        if (p == Property::Caption) {
+        if (p == Property::Caption)
             showCaption(control.Caption());
-        } else if (p == Property::Geometry) {
+        else if (p == Property::Geometry)
             setGeometry(geometryOf(control));
-            copyLook();
-        }
+        copyLook();
     });
 }
 
@@ -232,7 +233,7 @@ void LabelView::changeEvent(QEvent* event)
 
 // render() paints the label through paintEvent, which finds no copy that fits and so lets
 // QLabel paint. It cannot run within a paint event, so copies are made as the caption or the
-// size changes.
+// box changes.
 void LabelView::copyLook()
 {
     const qreal ratio = devicePixelRatioF();
@@ -262,5 +263,4 @@ void LabelView::showCaption(const std::string& caption)
     const QString text = QString::fromStdString(caption);
     setText(text);
     setContentsMargins(0, inkRise(font(), text), 0, 0);
-    copyLook();
 }
