@@ -54,9 +54,9 @@ private:
 
 // A label whose caption changes paints a copy of its look, drawn by QLabel once for each caption
 // it shows: laying out and drawing a caption's glyphs costs tens of µs at every paint, and each
-// ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and device pixel ratio,
-// and always at a fractional ratio, where a copy would not land on the screen's pixels as
-// QLabel's own drawing does.
+// ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
+// device pixel ratio, and always at a fractional ratio, where a copy would not land on the
+// screen's pixels as QLabel's own drawing does.
 class LabelView : public QLabel {
 public:
     LabelView(QWidget* parent, Label& control);

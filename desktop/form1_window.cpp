@@ -25,8 +25,8 @@ Form1Window::Form1Window(Form1& form) : form_(form)
             widget = new ButtonView(parent, static_cast<CommandButton&>(*control), repaints_);
             break;
         case ControlKind::OptionButton:
-            widget = new OptionView(parent, static_cast<OptionButton&>(*control), options_,
-                                    repaints_);
+            widget =
+                new OptionView(parent, static_cast<OptionButton&>(*control), options_, repaints_);
             break;
         case ControlKind::CheckBox:
             widget = new CheckBoxView(parent, static_cast<CheckBox&>(*control), repaints_);

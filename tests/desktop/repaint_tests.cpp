@@ -287,8 +287,9 @@ QImage plainLabel(const QLabel& view)
 
 } // namespace
 
-// Labels paint a copy of their look for each caption: after every caption change each label
-// paints as QLabel paints it, captions shown before included, and the window shows that.
+// A label whose caption changes paints a copy of its look for each caption: after every caption
+// change each label paints as QLabel paints it, captions shown before included, and the window
+// shows that.
 TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
 {
     ShownForm shownForm([](Form1&) {});
@@ -298,8 +299,9 @@ TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
         const char* name;
         CommandButton* clicked;
     } steps[] = {
-        {"＋", form.Command6(0)}, {"＋ again", form.Command6(0)}, {"inner ＋", form.Command7(0)},
-        {"－", form.Command6(1)}, {"初期画面", form.Command1},    {"＋ once more", form.Command6(0)},
+        {"＋", form.Command6(0)},       {"＋ again", form.Command6(0)},
+        {"inner ＋", form.Command7(0)}, {"－", form.Command6(1)},
+        {"初期画面", form.Command1},    {"＋ once more", form.Command6(0)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
