@@ -232,8 +232,8 @@ void LabelView::changeEvent(QEvent* event)
 }
 
 // render() paints the label through paintEvent, which finds no copy that fits and so lets
-// QLabel paint. It cannot run within a paint event, so copies are made as the caption or the
-// box changes.
+// QLabel paint; the new copy then replaces any old one. render() cannot run within a paint
+// event, so copies are made as the caption or the box changes.
 void LabelView::copyLook()
 {
     const qreal ratio = devicePixelRatioF();
@@ -245,7 +245,6 @@ void LabelView::copyLook()
         looks_.clear();
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    looks_.remove(text());
     render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     looks_.insert(text(), image);
 }
