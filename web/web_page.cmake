@@ -1,13 +1,22 @@
-# add_web_page(<target> <file name> SHELL <html> SOURCES <files> LIBRARIES <libs>): one
-# self-contained page in the build folder, <file name>.html: the shell with its CSS and script,
-# the module's JavaScript and the WebAssembly (as a data: URL) all inline, so that it works from
-# file:// and makes no request. The module is made by createCore(page hooks); web/instantiate.js
-# decodes and instantiates its WebAssembly.
+# add_web_page(<target> <file name> SHELL <html> [SCRIPTS <js>...] SOURCES <files>
+#              LIBRARIES <libs>): one self-contained page in the build folder, <file name>.html:
+# the shell with its CSS and script (SCRIPTS, files beside the shell, put inline where it names
+# them), the module's JavaScript and the WebAssembly (as a data: URL) all inline, so that it
+# works from file:// and makes no request. The module is made by createCore(page hooks);
+# web/instantiate.js decodes and instantiates its WebAssembly.
 function(add_web_page target file_name)
-  cmake_parse_arguments(PAGE "" "SHELL" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${target} ${PAGE_SOURCES})
+  cmake_parse_arguments(PAGE "" "SHELL" "SOURCES;LIBRARIES;SCRIPTS" ${ARGN})
+  set(shell_source ${CMAKE_CURRENT_SOURCE_DIR}/${PAGE_SHELL})
+  set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-shell.html)
+  set(inline ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/inline_scripts.cmake)
+  list(TRANSFORM PAGE_SCRIPTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE scripts)
+  list(JOIN PAGE_SCRIPTS "," script_names)
+  add_custom_command(OUTPUT ${shell}
+    COMMAND ${CMAKE_COMMAND} -DSHELL=${shell_source} -DSCRIPTS=${script_names} -DOUT=${shell}
+      -P ${inline}
+    DEPENDS ${shell_source} ${scripts} ${inline} VERBATIM)
+  add_executable(${target} ${PAGE_SOURCES} ${shell})
   target_link_libraries(${target} PRIVATE ${PAGE_LIBRARIES} project_options)
-  set(shell ${CMAKE_CURRENT_SOURCE_DIR}/${PAGE_SHELL})
   set(pre_js ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/instantiate.js)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} LINK_DEPENDS "${shell};${pre_js}")

@@ -1,0 +1,20 @@
+# Writes OUT, the page shell SHELL with each of SCRIPTS (file names beside the shell, separated
+# by commas) put inline where the shell says <script src="name"></script>, so that the page stays
+# one file. A script the shell does not name, or a name not in SCRIPTS, fails the build.
+file(READ ${SHELL} page)
+get_filename_component(folder ${SHELL} DIRECTORY)
+string(REPLACE "," ";" scripts "${SCRIPTS}")
+foreach(script ${scripts})
+  set(tag "<script src=\"${script}\"></script>")
+  string(FIND "${page}" "${tag}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${SHELL} has no ${tag}")
+  endif()
+  file(READ ${folder}/${script} code)
+  string(REPLACE "${tag}" "<script>\n${code}</script>" page "${page}")
+endforeach()
+string(REGEX MATCH "<script src=\"[^\"]*\"></script>" left "${page}")
+if(left)
+  message(FATAL_ERROR "${SHELL}: ${left} is not among the page's scripts")
+endif()
+file(WRITE ${OUT} "${page}")
