@@ -6,13 +6,22 @@ import path from 'node:path';
 
 export const pageFile = path.resolve(process.env.POLYGON_ANGLES_PAGE ?? 'build-web/polygon-angles.html');
 
-export function launch() {
+function chromiumOptions() {
   const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
                 '--disable-component-update', '--no-first-run', '--disable-sync'];
   if (process.getuid?.() === 0)
     args.push('--no-sandbox');
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-                           headless: true, args });
+  return { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args };
+}
+
+export function launch() {
+  return chromium.launch(chromiumOptions());
+}
+
+// The browser with a user's profile in the folder `dir`, as one context with the given options.
+// Unlike the contexts of launch(), which are incognito, it can install a web app.
+export function launchProfile(dir, context = {}) {
+  return chromium.launchPersistentContext(dir, { ...chromiumOptions(), ...context });
 }
 
 // Opens `file` (the page by default) in a new context of the given window size. Every request
