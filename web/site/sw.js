@@ -4,7 +4,7 @@
 // over the open pages at once and deletes the caches of the site's earlier builds. The page is
 // asked of the network first, so that a new build shows on that visit; without a network it and
 // every other file come from the cache.
-'use strict';
+
 // A copy of the site under another path of the same server keeps caches of its own.
 const cachePrefix = 'polygon-angles ' + self.registration.scope + ' ';
 const cacheName = cachePrefix + version;
