@@ -17,5 +17,5 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagem
 # alone): Google Benchmark, jq for the ratio tables, and a real display with hyperfine and GNU
 # time for start-up.
 BENCH_PACKAGES=(libbenchmark-dev jq xvfb xauth hyperfine time)
-# The window icon's PNGs, for scripts/render-icons only: the SVG renderer.
+# The icon's PNGs, the window's and the web site's, for scripts/render-icons: the SVG renderer.
 ICON_PACKAGES=(librsvg2-bin)
