@@ -1,6 +1,7 @@
 // A small static web server for the site's tests, on a free port of localhost: it serves the
 // files of one folder, which a test may change (a second build at the same address) or take down
-// (every request then fails as without a network). Like many static hosts it lets the browser
+// (every request then fails as without a network) or stall (it takes every request and never
+// answers, as behind a dead uplink). Like many static hosts it lets the browser
 // keep what it serves for ten minutes, so a new build must get past the browser's HTTP cache.
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -10,12 +11,14 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; ch
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 export async function serve(root) {
-  const site = { root, down: false, requests: [] };
+  const site = { root, down: false, stalled: false, requests: [] };
   const server = http.createServer(async (request, response) => {
     if (site.down) {
       request.socket.destroy();
       return;
     }
+    if (site.stalled)
+      return;
     const url = new URL(request.url, 'http://localhost');
     site.requests.push(url.pathname);
     const name = path.join(site.root, decodeURIComponent(url.pathname).replace(/\/$/, '/index.html'));

@@ -83,7 +83,15 @@ test('the browser finds the site installable', { timeout: 60_000 }, () =>
     assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   }));
 
-test('after one visit the site works with the network gone', { timeout: 60_000 }, () =>
+// The network after the first visit: gone (the server refuses every request and the browser is
+// offline), or stalled (the server takes the page's request and never answers).
+const lostNetworks = [
+  { how: 'gone', lose: goOffline },
+  { how: 'stalled', lose: site => { site.stalled = true; } },
+];
+
+for (const { how, lose } of lostNetworks)
+test(`after one visit the site works with the network ${how}`, { timeout: 60_000 }, () =>
   withSite(siteDir, async (page, site, ctx) => {
     await page.goto(site.url);
     await started(page);
@@ -96,7 +104,7 @@ test('after one visit the site works with the network gone', { timeout: 60_000 }
       .map(request => new URL(request.url).pathname.slice(1)).sort(), cache);
     assert.deepEqual(kept, files);
 
-    await goOffline(site, ctx);
+    await lose(site, ctx);
     await page.reload();
     await started(page);
     for (const [click, file] of [[null, 'gamen-4-3.rgb'], ['Command7_0', 'gamen-4-4.rgb']]) {

@@ -31,8 +31,13 @@ self.addEventListener('fetch', event => {
   if (request.mode === 'navigate') {
     // Revalidated with the server, never an HTTP cache's stale copy; a redirect goes back to the
     // browser as it came. The site has one page: the folder and index.html alike are that page.
-    event.respondWith(fetch(request.url, { cache: 'no-cache', redirect: 'manual' })
-      .catch(() => caches.open(cacheName).then(cache => cache.match('index.html'))));
+    const kept = () => caches.open(cacheName).then(cache => cache.match('index.html'));
+    const network = fetch(request.url, { cache: 'no-cache', redirect: 'manual' });
+    // A network that connects but never answers (a captive portal, a dead uplink) must not hold
+    // the lesson up: after a few seconds the kept copy shows, and a later visit takes the build.
+    const late = new Promise(resolve => setTimeout(resolve, 4000))
+      .then(kept).then(copy => copy || network);
+    event.respondWith(Promise.race([network, late]).catch(kept));
     return;
   }
   event.respondWith(caches.open(cacheName)
