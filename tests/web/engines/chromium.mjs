@@ -1,0 +1,42 @@
+// Debian's Chromium, headless, driven by playwright-core. Each page opens in a new context in
+// which every request that is not for a file: URL is aborted and listed in `refused`. The
+// Playwright objects (`playwright`, and each page's `ctx` and `page`) are there for the tests
+// that need what only Chromium offers: touch and pen events, request routing, layout queries.
+import { chromium } from 'playwright-core';
+import { collectErrors, mouseOf } from './shared.mjs';
+
+export async function launch() {
+  const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
+                '--disable-component-update', '--no-first-run', '--disable-sync'];
+  if (process.getuid?.() === 0)
+    args.push('--no-sandbox');
+  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+                                          headless: true, args });
+  return {
+    playwright: browser,
+    async open(url, { width, height, ...context }) {
+      const ctx = await browser.newContext({ viewport: { width, height }, ...context });
+      const page = await ctx.newPage();
+      const refused = [];
+      await page.route('**', route => {
+        const url = route.request().url();
+        if (url.startsWith('file:'))
+          return route.continue();
+        refused.push(url);
+        return route.abort();
+      });
+      const errors = collectErrors(page);
+      await page.goto(url);
+      return {
+        ctx, page, refused,
+        evaluate: (f, ...args) => page.evaluate(`(${f})(...${JSON.stringify(args)})`),
+        click: id => page.click('#' + id),
+        ...mouseOf(page),
+        reload: () => page.reload(),
+        errors: async () => errors,
+        close: () => ctx.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
