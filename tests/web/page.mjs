@@ -35,8 +35,16 @@ export function launch() {
 // shown its first frame. Chromium takes Playwright's context options too.
 export async function open(browser, { width = 1024, height = 687, file = pageFile, ...options } = {}) {
   const tab = await browser.open(pathToFileURL(file).href, { width, height, ...options });
-  if (file === pageFile)
-    await ready(tab).catch(async e => { await tab.close(); throw e; });
+  try {
+    const inner = await tab.evaluate(() => [innerWidth, innerHeight]);
+    if (inner[0] !== width || inner[1] !== height)
+      throw new Error(`the page is ${inner.join(' x ')}, not ${width} x ${height}`);
+    if (file === pageFile)
+      await ready(tab);
+  } catch (e) {
+    await tab.close();
+    throw e;
+  }
   return tab;
 }
 

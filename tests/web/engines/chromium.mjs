@@ -3,7 +3,7 @@
 // Playwright objects (`playwright`, and each page's `ctx` and `page`) are there for the tests
 // that need what only Chromium offers: touch and pen events, request routing, layout queries.
 import { chromium } from 'playwright-core';
-import { collectErrors, mouseOf } from './shared.mjs';
+import { tabOf } from './shared.mjs';
 
 export async function launch() {
   const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
@@ -25,17 +25,9 @@ export async function launch() {
         refused.push(url);
         return route.abort();
       });
-      const errors = collectErrors(page);
+      const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      return {
-        ctx, page, refused,
-        evaluate: (f, ...args) => page.evaluate(`(${f})(...${JSON.stringify(args)})`),
-        click: id => page.click('#' + id),
-        ...mouseOf(page),
-        reload: () => page.reload(),
-        errors: async () => errors,
-        close: () => ctx.close(),
-      };
+      return { ...tab, ctx, page, refused };
     },
     close: () => browser.close(),
   };

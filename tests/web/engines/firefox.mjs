@@ -1,7 +1,7 @@
 // Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver BiDi. Each page opens
 // in a new browser context.
 import puppeteer from 'puppeteer-core';
-import { collectErrors, mouseOf } from './shared.mjs';
+import { tabOf } from './shared.mjs';
 
 export async function launch() {
   const browser = await puppeteer.launch({
@@ -12,16 +12,9 @@ export async function launch() {
       const ctx = await browser.createBrowserContext();
       const page = await ctx.newPage();
       await page.setViewport({ width, height });
-      const errors = collectErrors(page);
+      const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      return {
-        evaluate: (f, ...args) => page.evaluate(f, ...args),
-        click: id => page.click('#' + id),
-        ...mouseOf(page),
-        reload: () => page.reload(),
-        errors: async () => errors,
-        close: () => ctx.close(),
-      };
+      return tab;
     },
     close: () => browser.close(),
   };

@@ -1,20 +1,19 @@
-// What the Chromium and the Firefox adapters share: Playwright's and puppeteer's pages have the
-// same calls for these.
-
-// Errors of the page and of its console, as they come.
-export function collectErrors(page) {
+// The tab's operations over a Playwright or a puppeteer page, whose calls for these are the
+// same. Made before the page loads, so that its errors from the start are listed; `close` ends
+// the page's context.
+export function tabOf(page, close) {
   const errors = [];
   page.on('pageerror', e => errors.push(String(e)));
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-  return errors;
-}
-
-// The tab's mouse operations at page coordinates.
-export function mouseOf(page) {
   const to = (x, y) => page.mouse.move(x, y);
   return {
+    evaluate: (f, ...args) => page.evaluate(`(${f})(...${JSON.stringify(args)})`),
+    click: id => page.click('#' + id),
     mouseDown: async (x, y, button = 'left') => { await to(x, y); await page.mouse.down({ button }); },
     mouseMove: to,
     mouseUp: async (x, y, button = 'left') => { await to(x, y); await page.mouse.up({ button }); },
+    reload: () => page.reload(),
+    errors: async () => errors,
+    close,
   };
 }

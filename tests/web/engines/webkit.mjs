@@ -72,9 +72,6 @@ export async function launch(env = {}) {
       await window.setRect({ width, height });
       const [innerWidth, innerHeight] = await session.executeScript('return [innerWidth, innerHeight]');
       await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
-      const inner = await session.executeScript('return [innerWidth, innerHeight]');
-      if (inner[0] !== width || inner[1] !== height)
-        throw new Error(`the page is ${inner.join(' x ')}, not ${width} x ${height}`);
 
       const earlier = [];
       const load = async go => {
