@@ -12,11 +12,14 @@ import { startXvfb } from './xvfb.mjs';
 
 const miniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
-// A port that was free a moment ago, for the driver to listen on.
+// A loopback address of this process's own, made from its id, so that no other test's driver
+// can listen there, and a port that is free on it.
+const host = `127.${1 + (process.pid >> 16 & 63)}.${process.pid >> 8 & 255}.${process.pid & 255}`;
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer().once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(0, host, () => {
       const { port } = server.address();
       server.close(() => resolve(port));
     });
@@ -27,7 +30,7 @@ async function whenListening(port, driver) {
   for (const end = Date.now() + 10000; Date.now() < end;) {
     if (driver.exitCode !== null)
       throw new Error(`WebKitWebDriver ended (${driver.exitCode})`);
-    const up = await new Promise(resolve => net.connect(port, '127.0.0.1')
+    const up = await new Promise(resolve => net.connect(port, host)
       .once('connect', function () { this.end(); resolve(true); })
       .once('error', () => resolve(false)));
     if (up)
@@ -53,7 +56,8 @@ export async function launch(env = {}) {
   const port = await freePort();
   // In a process group of its own, which its browsers join: killing the group ends them all. It
   // holds one session at a time; a page that a failed test left open gives way to the next.
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
+  const driver = spawn('WebKitWebDriver',
+                       [`--host=${host}`, `--port=${port}`, '--replace-on-new-session'], {
     detached: true, stdio: ['ignore', 'ignore', 'inherit'],
     env: { ...process.env, DISPLAY: xvfb.display, ...env } });
   const kill = () => { try { process.kill(-driver.pid, 'SIGKILL'); } catch {} };
@@ -63,7 +67,7 @@ export async function launch(env = {}) {
 
   return {
     async open(url, { width, height }) {
-      const session = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+      const session = await new Builder().usingServer(`http://${host}:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
       }).build();
