@@ -54,16 +54,14 @@ function collectErrors() {
 export async function launch(env = {}) {
   const xvfb = await startXvfb();
   const port = await freePort();
-  // In a process group of its own, which its browsers join: killing the group ends them all. It
-  // holds one session at a time; a page that a failed test left open gives way to the next.
+  // It holds one session at a time; a page that a failed test left open gives way to the next.
+  // Its browsers outlive it but not their display, which ends them.
   const driver = spawn('WebKitWebDriver',
                        [`--host=${host}`, `--port=${port}`, '--replace-on-new-session'], {
-    detached: true, stdio: ['ignore', 'ignore', 'inherit'],
-    env: { ...process.env, DISPLAY: xvfb.display, ...env } });
-  const kill = () => { try { process.kill(-driver.pid, 'SIGKILL'); } catch {} };
-  process.once('exit', kill);
+    stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, DISPLAY: xvfb.display, ...env } });
+  const stop = () => { driver.kill('SIGKILL'); xvfb.stop(); };
+  process.once('exit', stop);
   await whenListening(port, driver);
-  const stop = () => { kill(); xvfb.stop(); };
 
   return {
     async open(url, { width, height }) {
