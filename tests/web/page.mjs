@@ -23,7 +23,7 @@ const engines = {
   webkit: async () => (await import('./engines/webkit.mjs')).launch(),
   'webkit-nosimd': async () => (await import('./engines/webkit.mjs')).launch({ JSC_useWasmSIMD: '0' }),
 };
-export const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
+const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
 
 export function launch() {
   if (!engines[engine])
