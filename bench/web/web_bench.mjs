@@ -2,7 +2,8 @@
 // (build-web/polygon-angles-bench.html), the page's start-up from navigation to its first frame
 // against bench/web/bare.html, and the page's size. Prints JSON for bench/web-report.
 // Usage: node bench/web/web_bench.mjs [start-up rounds]
-import { launch, open, pageFile } from '../../tests/web/page.mjs';
+import { launch } from '../../tests/web/engines/chromium.mjs';
+import { open, pageFile } from '../../tests/web/page.mjs';
 import { stat } from 'node:fs/promises';
 import path from 'node:path';
 

@@ -10,15 +10,16 @@ after(() => browser.close());
 test('gamen equals the native bitmap for all 25 pairs of side counts', async () => {
   const steps = JSON.parse(await readExpected('figures.json'));
   assert.equal(new Set(steps.map(s => `${s.outer},${s.inner}`)).size, 25);
-  const { page, errors } = await open(browser);
+  const tab = await open(browser);
   for (const step of steps) {
     if (step.click) {
-      await page.click('#' + step.click);
-      await nextFrame(page);
+      await tab.click(step.click);
+      await nextFrame(tab);
     }
-    const difference = firstDifference(await canvasRgb(page, 'gamen'),
+    const difference = firstDifference(await canvasRgb(tab, 'gamen'),
                                        await readExpected(step.file), 846);
     assert.equal(difference, null, `${step.outer} and ${step.inner} sides: ${difference}`);
   }
-  assert.deepEqual(errors, []);
+  assert.deepEqual(await tab.errors(), []);
+  await tab.close();
 });

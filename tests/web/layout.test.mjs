@@ -2,7 +2,8 @@
 // its place and size, with its caption; the form fills the window, keeping its proportions.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, nextFrame, readExpected } from './page.mjs';
+import { launch } from './engines/chromium.mjs';
+import { open, nextFrame, pixel, readExpected } from './page.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -29,7 +30,8 @@ const tags = { button: ['button', null], option: ['label', 'radio'], check: ['la
 
 test('every control at its place and size at scale 1', async () => {
   const layout = JSON.parse(await readExpected('layout.json'));
-  const { page, errors } = await open(browser);
+  const tab = await open(browser);
+  const { page } = tab;
   const found = await boxes(page);
   const byId = Object.fromEntries(layout.controls.map(c => [c.id, c]));
   assert.deepEqual(Object.keys(found).sort(), Object.keys(byId).sort());
@@ -51,11 +53,12 @@ test('every control at its place and size at scale 1', async () => {
       assert.match(el.font, /^polygon-angles-face, "ＭＳ Ｐゴシック", IPAPGothic, /, `${c.id}: faces`);
     }
   }
-  assert.deepEqual(errors, []);
+  assert.deepEqual(await tab.errors(), []);
 });
 
 test('the form face is the layout\'s faces in order, found on this machine', async () => {
-  const { page, errors } = await open(browser);
+  const tab = await open(browser);
+  const { page } = tab;
   const face = await page.evaluate(() => {
     const rule = [...document.styleSheets[0].cssRules].find(r => r instanceof CSSFontFaceRule);
     const text = new OffscreenCanvas(8, 8).getContext('2d');
@@ -72,11 +75,12 @@ test('the form face is the layout\'s faces in order, found on this machine', asy
   // This machine has IPAPGothic only: the face alone measures as IPAPGothic does.
   for (const [own, system] of face.widths)
     assert.equal(own, system);
-  assert.deepEqual(errors, []);
+  assert.deepEqual(await tab.errors(), []);
 });
 
 test('every caption shows in full in its control at scale 1', async () => {
-  const { page, errors } = await open(browser);
+  const tab = await open(browser);
+  const { page } = tab;
   const clipped = await page.evaluate(() => polygonAngles.form().controls
     .filter(c => c.kind !== 'box' && c.caption !== '')
     .flatMap(c => {
@@ -89,7 +93,7 @@ test('every caption shows in full in its control at scale 1', async () => {
         : [`${c.id} "${c.caption}": text ${text.left}..${text.right}, box ${box.left}..${box.right}`];
     }));
   assert.deepEqual(clipped, []);
-  assert.deepEqual(errors, []);
+  assert.deepEqual(await tab.errors(), []);
 });
 
 test('the form fills the window, keeping its proportions, and the canvases stay crisp', async () => {
@@ -101,7 +105,8 @@ test('the form fills the window, keeping its proportions, and the canvases stay 
     { width: 768, height: 1024, scale: 0.75, why: 'a portrait tablet' },
   ];
   for (const w of windows) {
-    const { ctx, page } = await open(browser, w);
+    const tab = await open(browser, w);
+    const { page } = tab;
     const got = await page.evaluate(() => {
       const form = document.getElementById('form').getBoundingClientRect();
       const gamen = document.getElementById('gamen');
@@ -115,25 +120,23 @@ test('the form fills the window, keeping its proportions, and the canvases stay 
                      `${w.width} x ${w.height}, ${w.why}`);
     assert.equal(got.gamen, 846 * s);
     assert.deepEqual(got.rendering, ['pixelated', 'pixelated']);
-    await ctx.close();
+    await tab.close();
   }
 });
 
 test('after the window is resized, the line objects are drawn again at its scale', async () => {
-  const { ctx, page, errors } = await open(browser);
-  await page.click('#Command4'); // the grid
-  await nextFrame(page);
+  const tab = await open(browser);
+  const { page } = tab;
+  await tab.click('Command4'); // the grid
+  await nextFrame(tab);
   await page.setViewportSize({ width: 2048, height: 1374 });
-  await nextFrame(page);
-  const objects = await page.evaluate(() => {
-    const canvas = document.getElementById('gamen').nextElementSibling;
-    const at = (x, y) => Array.from(canvas.getContext('2d').getImageData(x, y, 1, 1).data);
-    // A vertical and a horizontal grid line, at twice their places at scale 1, and between.
-    return { width: canvas.width, lines: [at(201, 10), at(10, 501)], between: at(225, 225) };
-  });
-  assert.equal(objects.width, 2 * 846);
-  assert.deepEqual(objects.lines, [[192, 192, 192, 255], [192, 192, 192, 255]]);
-  assert.deepEqual(objects.between, [0, 0, 0, 0]);
-  assert.deepEqual(errors, []);
-  await ctx.close();
+  await nextFrame(tab);
+  // A vertical and a horizontal grid line, at twice their places at scale 1, and between.
+  assert.equal(await page.evaluate(() => document.getElementById('gamen').nextElementSibling.width),
+               2 * 846);
+  for (const [x, y, rgba] of [[201, 10, [192, 192, 192, 255]], [10, 501, [192, 192, 192, 255]],
+                              [225, 225, [0, 0, 0, 0]]])
+    assert.deepEqual(await pixel(tab, 'gamen', x, y, 'objects'), rgba, `(${x}, ${y})`);
+  assert.deepEqual(await tab.errors(), []);
+  await tab.close();
 });

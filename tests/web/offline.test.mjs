@@ -3,29 +3,29 @@
 // native core). A browser without WebAssembly, or with scripts off, shows a plain message.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference, pageFile } from './page.mjs';
+import { launch } from './engines/chromium.mjs';
+import { open, reload, nextFrame, canvasRgb, readExpected, firstDifference, pageFile } from './page.mjs';
 import { pathToFileURL } from 'node:url';
 
 const browser = await launch();
 after(() => browser.close());
 
 test('from file:// with the network refused, the page requests nothing and works', async () => {
-  const { ctx, page, refused, errors } = await open(browser);
+  const tab = await open(browser);
   const requested = [];
-  page.on('request', r => requested.push(r.url()));
+  tab.page.on('request', r => requested.push(r.url()));
   for (const [click, file] of [[null, 'gamen-4-3.rgb'], ['Command7_0', 'gamen-4-4.rgb']]) {
     if (click) {
-      await page.click('#' + click);
-      await nextFrame(page);
+      await tab.click(click);
+      await nextFrame(tab);
     }
-    assert.equal(firstDifference(await canvasRgb(page, 'gamen'), await readExpected(file), 846), null);
+    assert.equal(firstDifference(await canvasRgb(tab, 'gamen'), await readExpected(file), 846), null);
   }
-  await page.reload();
-  await page.waitForFunction(() => window.polygonAngles?.state.ready);
+  await reload(tab);
   assert.deepEqual(requested, [pathToFileURL(pageFile).href], 'only the page itself');
-  assert.deepEqual(refused, []);
-  assert.deepEqual(errors, []);
-  await ctx.close();
+  assert.deepEqual(tab.refused, []);
+  assert.deepEqual(await tab.errors(), []);
+  await tab.close();
 });
 
 test('without WebAssembly or without scripts the page says why it cannot run', async () => {
@@ -35,7 +35,7 @@ test('without WebAssembly or without scripts the page says why it cannot run', a
     { why: 'scripts off', context: { javaScriptEnabled: false }, says: /JavaScript/ },
   ];
   for (const c of cases) {
-    const ctx = await browser.newContext({ viewport: { width: 1024, height: 687 }, ...c.context });
+    const ctx = await browser.playwright.newContext({ viewport: { width: 1024, height: 687 }, ...c.context });
     const page = await ctx.newPage();
     if (c.init)
       await page.addInitScript(c.init);

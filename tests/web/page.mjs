@@ -1,76 +1,116 @@
-// What the page's tests and benchmarks share: Debian's Chromium driven by playwright-core, the
-// page opened from disk with every request but file: refused and counted, and its pixels.
-import { chromium } from 'playwright-core';
+// What the page's tests and benchmarks share: a browser engine, the page opened from disk in it,
+// and its pixels. The engine is POLYGON_ANGLES_ENGINE's: chromium (the default), firefox, webkit,
+// or webkit-nosimd (WebKit with WebAssembly SIMD off).
+//
+// Each engine's adapter (engines/) launches a browser whose open(url, { width, height }) gives
+// a tab with the same operations in every engine:
+//   evaluate(f, ...args)   runs the self-contained function f with the (JSON) arguments in the
+//                          page and resolves to its result, awaited
+//   click(id)              clicks the element with that id
+//   mouseDown(x, y, button), mouseMove(x, y), mouseUp(x, y, button)
+//                          the mouse at page coordinates; button 'left' (the default) or 'right'
+//   reload(), close(), errors() (the page's errors so far)
+//   rightButtonSticks      true where the right button cannot be released: a press of it
+//                          then holds it down for the rest of the page's life
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 
 export const pageFile = path.resolve(process.env.POLYGON_ANGLES_PAGE ?? 'build-web/polygon-angles.html');
 
-function chromiumOptions() {
-  const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
-                '--disable-component-update', '--no-first-run', '--disable-sync'];
-  if (process.getuid?.() === 0)
-    args.push('--no-sandbox');
-  return { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args };
-}
+const engines = {
+  chromium: async () => (await import('./engines/chromium.mjs')).launch(),
+  firefox: async () => (await import('./engines/firefox.mjs')).launch(),
+  webkit: async () => (await import('./engines/webkit.mjs')).launch(),
+  'webkit-nosimd': async () => (await import('./engines/webkit.mjs')).launch({ JSC_useWasmSIMD: '0' }),
+};
+const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
 
 export function launch() {
-  return chromium.launch(chromiumOptions());
+  if (!engines[engine])
+    throw new Error(`POLYGON_ANGLES_ENGINE is ${engine}, not one of ${Object.keys(engines).join(', ')}`);
+  return engines[engine]();
 }
 
-// The browser with a user's profile in the folder `dir`, as one context with the given options.
-// Unlike the contexts of launch(), which are incognito, it can install a web app.
-export function launchProfile(dir, context = {}) {
-  return chromium.launchPersistentContext(dir, { ...chromiumOptions(), ...context });
-}
-
-// Opens `file` (the page by default) in a new context of the given window size. Every request
-// that is not for a file: URL is aborted and listed in `refused`; errors of the page are listed
-// in `errors`.
-export async function open(browser, { width = 1024, height = 687, file = pageFile, ...context } = {}) {
-  const ctx = await browser.newContext({ viewport: { width, height }, ...context });
-  const page = await ctx.newPage();
-  const refused = [];
-  await page.route('**', route => {
-    const url = route.request().url();
-    if (url.startsWith('file:'))
-      return route.continue();
-    refused.push(url);
-    return route.abort();
-  });
-  const errors = [];
-  page.on('pageerror', e => errors.push(String(e)));
-  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.goto(pathToFileURL(file).href);
-  if (file === pageFile) {
-    await page.waitForFunction(() => window.polygonAngles?.state.ready);
-    await nextFrame(page);
+// Opens `file` (the page by default) in a tab of the given size; the page is ready and has
+// shown its first frame. Chromium takes Playwright's context options too.
+export async function open(browser, { width = 1024, height = 687, file = pageFile, ...options } = {}) {
+  const tab = await browser.open(pathToFileURL(file).href, { width, height, ...options });
+  try {
+    const inner = await tab.evaluate(() => [innerWidth, innerHeight]);
+    if (inner[0] !== width || inner[1] !== height)
+      throw new Error(`the page is ${inner.join(' x ')}, not ${width} x ${height}`);
+    if (file === pageFile)
+      await ready(tab);
+  } catch (e) {
+    await tab.close();
+    throw e;
   }
-  return { ctx, page, refused, errors };
+  return tab;
+}
+
+// Reloads the page and waits until it is ready again.
+export async function reload(tab) {
+  await tab.reload();
+  await ready(tab);
+}
+
+// Waits until the page has started and shown its first frame; where it shows a notice instead,
+// fails with the notice's text.
+async function ready(tab) {
+  const notice = await tab.evaluate(() => new Promise(resolve => {
+    const end = Date.now() + 20000;
+    const poll = () => {
+      const notice = document.getElementById('notice');
+      if (window.polygonAngles?.state.ready)
+        resolve(null);
+      else if (notice && !notice.hidden || Date.now() > end)
+        resolve(notice?.innerText || 'nothing');
+      else
+        setTimeout(poll, 20);
+    };
+    poll();
+  }));
+  if (notice !== null)
+    throw new Error(`the page did not start; it shows ${notice}`);
+  await nextFrame(tab);
 }
 
 // Resolves after the page's next animation frame, in which it copies what changed.
-export function nextFrame(page) {
-  return page.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
+export function nextFrame(tab) {
+  return tab.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
 }
 
-// A canvas's pixels as RGB bytes, row by row.
-export async function canvasRgb(page, id) {
-  const base64 = await page.evaluate(id => {
-    const c = document.getElementById(id);
-    const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const rgb = new Uint8Array(rgba.length / 4 * 3);
-    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-      rgb[j] = rgba[i];
-      rgb[j + 1] = rgba[i + 1];
-      rgb[j + 2] = rgba[i + 2];
-    }
+// RGBA bytes of a rectangle [x, y, width, height] of a box (all of it by default), row by row,
+// from its bitmap (`layer` 'bitmap') or from the line objects above it ('objects').
+async function rgba(tab, id, layer, rect = null) {
+  const base64 = await tab.evaluate((id, layer, rect) => {
+    const bitmap = document.getElementById(id);
+    const canvas = layer === 'bitmap' ? bitmap : bitmap.nextElementSibling;
+    const [x, y, width, height] = rect ?? [0, 0, canvas.width, canvas.height];
+    const bytes = canvas.getContext('2d').getImageData(x, y, width, height).data;
     let s = '';
-    for (let i = 0; i < rgb.length; i += 0x8000)
-      s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(s);
-  }, id);
+  }, id, layer, rect);
   return Buffer.from(base64, 'base64');
+}
+
+// A box's pixels as RGB bytes, row by row.
+export async function canvasRgb(tab, id, layer = 'bitmap') {
+  const bytes = await rgba(tab, id, layer);
+  const rgb = Buffer.alloc(bytes.length / 4 * 3);
+  for (let i = 0, j = 0; i < bytes.length; i += 4, j += 3) {
+    rgb[j] = bytes[i];
+    rgb[j + 1] = bytes[i + 1];
+    rgb[j + 2] = bytes[i + 2];
+  }
+  return rgb;
+}
+
+// RGBA of one pixel of a box.
+export async function pixel(tab, id, x, y, layer = 'bitmap') {
+  return Array.from(await rgba(tab, id, layer, [x, y, 1, 1]));
 }
 
 // What the native core wrote for the tests (tests/web/expectations.cpp).

@@ -8,24 +8,25 @@ import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { launchProfile, nextFrame, canvasRgb, readExpected, firstDifference, pageFile } from './page.mjs';
+import { nextFrame, canvasRgb, readExpected, firstDifference, pageFile } from './page.mjs';
+import { launchProfile } from './engines/chromium.mjs';
+import { tabOf } from './engines/shared.mjs';
 import { serve } from './serve.mjs';
 
 const siteDir = path.join(path.dirname(pageFile), 'site');
 
-// Runs `body(page, site, ctx)` with the site folder `dir` served and a new browser profile; every
-// error of the page fails the test.
+// Runs `body(page, site, ctx, tab)` with the site folder `dir` served and a new browser profile,
+// `page` its Playwright page and `tab` the same as the other tests' tabs; every error of the page
+// fails the test.
 async function withSite(dir, body) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'polygon-angles-profile-'));
   const site = await serve(dir);
   const ctx = await launchProfile(profile, { viewport: { width: 1024, height: 687 } });
   try {
     const page = ctx.pages()[0] ?? await ctx.newPage();
-    const errors = [];
-    page.on('pageerror', e => errors.push(String(e)));
-    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-    await body(page, site, ctx);
-    assert.deepEqual(errors, []);
+    const tab = tabOf(page, () => ctx.close());
+    await body(page, site, ctx, tab);
+    assert.deepEqual(await tab.errors(), []);
   } finally {
     await ctx.close();
     await site.close();
@@ -92,7 +93,7 @@ const lostNetworks = [
 
 for (const { how, lose } of lostNetworks)
 test(`after one visit the site works with the network ${how}`, { timeout: 60_000 }, () =>
-  withSite(siteDir, async (page, site, ctx) => {
+  withSite(siteDir, async (page, site, ctx, tab) => {
     await page.goto(site.url);
     await started(page);
     const cache = await takenOver(page, await versionOf(siteDir));
@@ -112,7 +113,7 @@ test(`after one visit the site works with the network ${how}`, { timeout: 60_000
         await page.click('#' + click);
         await nextFrame(page);
       }
-      assert.equal(firstDifference(await canvasRgb(page, 'gamen'), await readExpected(file), 846),
+      assert.equal(firstDifference(await canvasRgb(tab, 'gamen'), await readExpected(file), 846),
                    null, file);
     }
   }));

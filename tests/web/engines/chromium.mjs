@@ -1,0 +1,43 @@
+// Debian's Chromium, headless, driven by playwright-core. Each page opens in a new context in
+// which every request that is not for a file: URL is aborted and listed in `refused`. The
+// Playwright objects (`playwright`, and each page's `ctx` and `page`) are there for the tests
+// that need what only Chromium offers: touch and pen events, request routing, layout queries.
+import { chromium } from 'playwright-core';
+import { tabOf } from './shared.mjs';
+
+function options() {
+  const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
+                '--disable-component-update', '--no-first-run', '--disable-sync'];
+  if (process.getuid?.() === 0)
+    args.push('--no-sandbox');
+  return { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args };
+}
+
+// The browser with a user's profile in the folder `dir`, as one Playwright context with the
+// given options. Unlike the contexts of launch(), which are incognito, it can install a web app.
+export function launchProfile(dir, context = {}) {
+  return chromium.launchPersistentContext(dir, { ...options(), ...context });
+}
+
+export async function launch() {
+  const browser = await chromium.launch(options());
+  return {
+    playwright: browser,
+    async open(url, { width, height, ...context }) {
+      const ctx = await browser.newContext({ viewport: { width, height }, ...context });
+      const page = await ctx.newPage();
+      const refused = [];
+      await page.route('**', route => {
+        const url = route.request().url();
+        if (url.startsWith('file:'))
+          return route.continue();
+        refused.push(url);
+        return route.abort();
+      });
+      const tab = tabOf(page, () => ctx.close());
+      await page.goto(url);
+      return { ...tab, ctx, page, refused };
+    },
+    close: () => browser.close(),
+  };
+}
