@@ -46,10 +46,33 @@ export function nextFrame(page) {
 }
 
 // A canvas's pixels as RGB bytes, row by row.
-export async function canvasRgb(page, id) {
-  const base64 = await page.evaluate(id => {
+export function canvasRgb(page, id) {
+  return rgbOf(page, id, false);
+}
+
+// What a box shows as RGB bytes, row by row in the box's pixels: its bitmap with every canvas
+// above it drawn over, each to the box's size; at scale 1 and one device pixel to a CSS pixel,
+// what the user sees of it.
+export function shownRgb(page, id) {
+  return rgbOf(page, id, true);
+}
+
+async function rgbOf(page, id, shown) {
+  const base64 = await page.evaluate(([id, shown]) => {
     const c = document.getElementById(id);
-    const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let rgba;
+    if (shown) {
+      const all = document.createElement('canvas');
+      all.width = c.width;
+      all.height = c.height;
+      const g = all.getContext('2d');
+      g.imageSmoothingEnabled = false;
+      for (const layer of c.parentElement.querySelectorAll('canvas'))
+        g.drawImage(layer, 0, 0, c.width, c.height);
+      rgba = g.getImageData(0, 0, c.width, c.height).data;
+    } else {
+      rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    }
     const rgb = new Uint8Array(rgba.length / 4 * 3);
     for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
       rgb[j] = rgba[i];
@@ -60,7 +83,7 @@ export async function canvasRgb(page, id) {
     for (let i = 0; i < rgb.length; i += 0x8000)
       s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
     return btoa(s);
-  }, id);
+  }, [id, shown]);
   return Buffer.from(base64, 'base64');
 }
 
