@@ -74,7 +74,7 @@ export async function mouseDrag(page, points) {
   await page.mouse.move(points[0].x, points[0].y);
   await page.mouse.down();
   for (const p of points.slice(1))
-    await page.mouse.move(p.x, p.y, { steps: 4 });
+    await page.mouse.move(p.x, p.y, { steps: 2 });
   await page.mouse.up();
 }
 

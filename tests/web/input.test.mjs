@@ -291,7 +291,7 @@ test('a drag released outside its box leaves no ink when the pointer comes back'
     assert.ok(changed(start.gamen, released.gamen, 'gamen', [40, 435, 290, 445]) > 100,
               `${c.name}: the stroke`);
     for (const [box, y] of [['gamen', 300], ['hyo', 100], ['gamen', 440]])
-      for (const p of path([800, y], [100, y]).map(at[box])) {
+      for (const p of path([800, y], [100, y], 4).map(at[box])) {
         if (c.pointer === 'pen')
           await pen(cdp, 'hover', p);
         else
