@@ -53,8 +53,8 @@ const isRed = (rgb, box, [x, y]) => {
   return rgb[i] === 255 && rgb[i + 1] === 0 && rgb[i + 2] === 0;
 };
 
-// White rows of each box, where a stroke shows: below the figures on gamen, right of the table's
-// columns on hyo.
+// Two white rows of each box, where a stroke shows (below the figures on gamen, right of the
+// table's columns on hyo): the holding pointer's and the other pointer's.
 const rows = { gamen: [440, 20], hyo: [85, 140] };
 
 // The other pointer's part in the first test: it acts on both boxes while the press is held.
@@ -65,13 +65,8 @@ const others = {
         await page.mouse.move(at[box]([x, y]).x, at[box]([x, y]).y);
   },
   'a second finger dragging': async ({ fingers, at }) => {
-    for (const box of ['gamen', 'hyo']) {
-      const points = path([600, rows[box][1]], [800, rows[box][1]], 4).map(at[box]);
-      await fingers.press(2, points[0]);
-      for (const p of points.slice(1))
-        await fingers.move(2, p);
-      await fingers.lift(2);
-    }
+    for (const box of ['gamen', 'hyo'])
+      await fingers.drag(2, path([600, rows[box][1]], [800, rows[box][1]], 4).map(at[box]));
   },
   'the mouse dragging': async ({ page, at }) => {
     for (const box of ['gamen', 'hyo'])
