@@ -134,6 +134,8 @@ private:
     void clearTable();
     void printColumn(int k);
     void searchFreeLineSlot();
+    void finishLine(float x, float y);
+    void endDrag();
 
     const TextRenderer& text_;
     std::string caption_;

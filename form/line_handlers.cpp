@@ -14,6 +14,7 @@ void Form1::searchFreeLineSlot()
 void Form1::command5Click()
 {
     if (tool.lineMode != 0) {
+        endDrag(); // where its line takes the last slot, the tool is off already
         for (int i = 0; i < Option2.count(); ++i)
             Option2(i)->setEnabled(false);
         tool.lineMode = 0;
@@ -23,6 +24,7 @@ void Form1::command5Click()
     searchFreeLineSlot();
     if (tool.lineSlot == 0)
         return; // all seven lines are in use
+    endDrag();
     for (int i = 0; i < Option2.count(); ++i)
         Option2(i)->setEnabled(true);
     for (int i = 0; i < Option1.count(); ++i)

@@ -54,17 +54,33 @@ void Form1::gamenMouseUp(int, int, float x, float y)
 {
     if (tool.penDown == 1 && tool.memoMode == 1)
         tool.penDown = 0;
-    if (tool.lineDragging == 1 && tool.lineMode == 1) {
-        const int slot = tool.lineSlot - 1;
-        Line4(slot)->setX2(x);
-        Line4(slot)->setY2(y);
-        Check1(slot)->setValue(1);
-        tool.lineDragging = 0;
-        tool.lineSlot = 0;
-        searchFreeLineSlot();
-        if (tool.lineSlot == 0)
-            command5Click(); // the last free slot is used: the tool switches off
-    }
+    if (tool.lineDragging == 1 && tool.lineMode == 1)
+        finishLine(x, y);
+}
+
+// The line being dragged ends at (x, y) in its slot, whose box is ticked, and the next free slot
+// is chosen; when none is left the tool switches off.
+void Form1::finishLine(float x, float y)
+{
+    const int slot = tool.lineSlot - 1;
+    Line4(slot)->setX2(x);
+    Line4(slot)->setY2(y);
+    Check1(slot)->setValue(1);
+    tool.lineDragging = 0;
+    tool.lineSlot = 0;
+    searchFreeLineSlot();
+    if (tool.lineSlot == 0)
+        command5Click(); // the last free slot is used: the tool switches off
+}
+
+// A control that changes the tool while a button is held (a key, or another pointer) ends the
+// drag as its release would, where the pointer last was: the stroke stops, and the line being
+// laid keeps its slot, ticked, so that its box can take it away. The release then ends nothing.
+void Form1::endDrag()
+{
+    tool.penDown = 0;
+    if (tool.lineDragging == 1 && tool.lineMode == 1)
+        finishLine(lastX, lastY);
 }
 
 void Form1::hyoMouseDown(int button, int, float x, float y)

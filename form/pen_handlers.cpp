@@ -6,6 +6,7 @@
 // メモ: switches the freehand pen on (always starting red and thin) or off, and the line tool off.
 void Form1::command3Click()
 {
+    endDrag();
     if (tool.memoMode == 0) {
         for (int i = 0; i < Option1.count(); ++i)
             Option1(i)->setEnabled(true);

@@ -27,8 +27,9 @@ void Form1::DrawAngleMarks()
     ::DrawAngleMarks(figure, gamen->canvas());
 }
 
-// Clears gamen, switches every tool and the grid off, repaints the shading and marks, and lays
-// the edge lines on the current figures. The table and the colours are not touched.
+// Clears gamen, switches every tool and the grid off (a drag under way ends with them), repaints
+// the shading and marks, and lays the edge lines on the current figures. The table and the
+// colours are not touched.
 void Form1::ResetScreen()
 {
     PixelCanvas& canvas = gamen->canvas();
@@ -47,7 +48,9 @@ void Form1::ResetScreen()
     Command4->setFontBold(false);
     Command5->setFontBold(false);
     tool.memoMode = 0;
+    tool.penDown = 0;
     tool.lineMode = 0;
+    tool.lineDragging = 0; // a line being laid is parked with the others below
     tool.lineSlot = 0;
     tool.gridShown = 0;
     setGridVisible(false);

@@ -166,6 +166,13 @@ std::string formJson(const Form1& form)
     }
     if (out.back() == ',')
         out.pop_back();
+    out += "],\"tabOrder\":[";
+    for (const Control* control : form.tabOrder()) {
+        appendString(out, elementId(*control));
+        out += ',';
+    }
+    if (out.back() == ',')
+        out.pop_back();
     out += "]}";
     return out;
 }

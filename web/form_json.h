@@ -24,5 +24,6 @@ std::string elementId(const Control& control);
 // container is the id of the picture box it lies on or null, colours are "#rrggbb".
 std::string controlJson(const Control& control);
 
-// {"caption", "width", "height", "back", "font", "controls": [every control in layout order]}.
+// {"caption", "width", "height", "back", "font", "controls": [every control in layout order],
+//  "tabOrder": [the ids of the controls the keyboard focus visits, in its order]}.
 std::string formJson(const Form1& form);

@@ -1,6 +1,7 @@
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/ink_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -236,4 +237,44 @@ TEST_F(Keyboard, FocusMarkOnlyAfterKeys)
     EXPECT_EQ(window.view(form.Command8)->grab().toImage(), recordUnfocused);
     EXPECT_EQ(QApplication::focusWidget(), plus);
     EXPECT_EQ(plus->grab().toImage(), plusFocused);
+}
+
+// A key on a control that changes the tool, pressed while the mouse still lays a line, ends the
+// line there: it keeps its slot with its box ticked, or goes with the others at a reset. The
+// mouse's release then changes nothing.
+TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
+{
+    const struct {
+        const char* name;
+        Control* control;
+        Qt::Key key;
+        bool kept;
+    } cases[] = {
+        {"Return on 直線", form.Command5, Qt::Key_Return, true},
+        {"Space on メモ", form.Command3, Qt::Key_Space, true},
+        {"Space on the outer figure's plus", form.Command6(0), Qt::Key_Space, false},
+    };
+    PictureBoxView* gamen = window.view(form.gamen);
+    auto* box1 = qobject_cast<QAbstractButton*>(window.view(form.Check1(0)));
+    const QPoint onLine(250, 150); // halfway along the line from (200, 100) to (300, 200)
+    const QColor red(255, 0, 0);
+    for (const auto& c : cases) {
+        QTest::mouseClick(window.view(form.Command1), Qt::LeftButton);
+        QTest::mouseClick(window.view(form.Command5), Qt::LeftButton);
+        ASSERT_TRUE(tabTo(window.view(c.control))) << c.name;
+
+        QTest::mousePress(gamen, Qt::LeftButton, {}, {200, 100});
+        QTest::mouseMove(gamen, {300, 200});
+        press(c.key);
+        QTest::mouseMove(gamen, {400, 300});
+        QTest::mouseRelease(gamen, Qt::LeftButton, {}, {420, 320});
+
+        EXPECT_EQ(form.Check1(0)->Value(), c.kept ? 1 : 0) << c.name;
+        EXPECT_EQ(box1->isChecked(), c.kept) << c.name << ": the box shows it";
+        EXPECT_EQ(form.tool.lineDragging, 0) << c.name;
+        const QImage shown = gamen->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(onLine) == red, c.kept) << c.name << ": the red line shows";
+        EXPECT_NE(shown.pixelColor(370, 270), red)
+            << c.name << ": and ends where the pointer was at the key";
+    }
 }

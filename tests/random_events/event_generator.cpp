@@ -159,11 +159,14 @@ Event EventGenerator::hover()
     return mouse(EventKind::Move, box, NoButton, insidePoint(box));
 }
 
-// While a button is held, everything goes to the box that holds the pointer.
+// While a button is held, everything goes to the box that holds the pointer, but for now and then
+// a key that clicks the focused control.
 Event EventGenerator::held()
 {
     const std::vector<int> free = buttonsIn(held_, false);
-    const int choice = random_.weighted({74, 16, free.empty() ? 0 : 10});
+    const int choice = random_.weighted({74, 16, free.empty() ? 0 : 10, 3});
+    if (choice == 3)
+        return click();
     if (choice == 0)
         return mouse(EventKind::Move, grab_, NoButton, anyPoint(grab_));
     if (choice == 1) {

@@ -265,6 +265,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     FigurePictures pictures;
     EventLog log;
     const PositionOnSanitizerReport position(seed, log);
+    Rgb draggedColour = 0;
 
     auto sendAndCheck = [&](long index, const Event& e) {
         current.index = index;
@@ -279,13 +280,20 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         }
         if (index % 512 == 0)
             window.grab();
+        const bool wasDragging = form.tool.lineDragging == 1;
         events.send(e);
+        // The line being dragged keeps the colour chosen at its press, whatever is chosen since.
+        if (!wasDragging && form.tool.lineDragging == 1)
+            draggedColour = QBColor(form.tool.lineColor);
 
         std::string broken = brokenRule(form, events.grab());
         if (broken.empty() && (QSize(gamen.width(), gamen.height()) != gamenSize ||
                                QSize(hyo.width(), hyo.height()) != hyoSize))
             broken = "a bitmap changed its size";
         // The rubber band: a line being dragged ends where the pointer is, however far out.
+        if (broken.empty() && form.tool.lineDragging == 1 &&
+            form.Line4(form.tool.lineSlot - 1)->BorderColor() != draggedColour)
+            broken = "the line being dragged is not in the colour chosen at its press";
         if (broken.empty() && e.kind == EventKind::Move && e.box == form.gamen &&
             form.tool.lineDragging == 1) {
             const LineObject* line = form.Line4(form.tool.lineSlot - 1);

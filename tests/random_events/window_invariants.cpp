@@ -68,7 +68,7 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     if (t.memoMode == 1 && t.lineMode == 1)
         return "memoMode and lineMode are both 1";
     // Only a press starts a stroke or a line and every release ends it, so neither outlives the
-    // buttons; the tools cannot change meanwhile, because no control can be clicked.
+    // buttons; a control that changes the tool meanwhile (a key) ends it too.
     if (t.penDown == 1 && (t.memoMode == 0 || grab == nullptr))
         return "penDown is 1 with the pen off or no button held";
     if (t.lineDragging == 1 && (t.lineMode == 0 || grab != form.gamen))
@@ -156,8 +156,6 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
 std::string lineSlotRule(const Form1& form)
 {
     const ToolState& t = form.tool;
-    if (t.lineDragging == 1 && form.Line4(t.lineSlot - 1)->BorderColor() != QBColor(t.lineColor))
-        return "the line being dragged is not in the colour chosen for it";
     for (int i = 0; i < form.Line4.count(); ++i) {
         const bool dragged = t.lineDragging == 1 && t.lineSlot == i + 1;
         if (!parked(form.Line4(i)) && form.Check1(i)->Value() == 0 && !dragged)

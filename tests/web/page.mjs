@@ -81,18 +81,29 @@ export function nextFrame(tab) {
 }
 
 // RGBA bytes of a rectangle [x, y, width, height] of a box (all of it by default), row by row,
-// from its bitmap (`layer` 'bitmap') or from the line objects above it ('objects').
+// from its bitmap (`layer` 'bitmap'), from the line objects above it ('objects'), or as shown,
+// the bitmap with every canvas above it drawn over ('shown'). `tab` may be a Playwright page
+// too: the function in the page takes its arguments as one array.
 async function rgba(tab, id, layer, rect = null) {
-  const base64 = await tab.evaluate((id, layer, rect) => {
+  const base64 = await tab.evaluate(([id, layer, rect]) => {
     const bitmap = document.getElementById(id);
-    const canvas = layer === 'bitmap' ? bitmap : bitmap.nextElementSibling;
+    let canvas = layer === 'objects' ? bitmap.nextElementSibling : bitmap;
+    if (layer === 'shown') {
+      canvas = document.createElement('canvas');
+      canvas.width = bitmap.width;
+      canvas.height = bitmap.height;
+      const g = canvas.getContext('2d');
+      g.imageSmoothingEnabled = false;
+      for (const above of bitmap.parentElement.querySelectorAll('canvas'))
+        g.drawImage(above, 0, 0, bitmap.width, bitmap.height);
+    }
     const [x, y, width, height] = rect ?? [0, 0, canvas.width, canvas.height];
     const bytes = canvas.getContext('2d').getImageData(x, y, width, height).data;
     let s = '';
     for (let i = 0; i < bytes.length; i += 0x8000)
       s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(s);
-  }, id, layer, rect);
+  }, [id, layer, rect]);
   return Buffer.from(base64, 'base64');
 }
 
@@ -106,6 +117,12 @@ export async function canvasRgb(tab, id, layer = 'bitmap') {
     rgb[j + 2] = bytes[i + 2];
   }
   return rgb;
+}
+
+// What a box shows as RGB bytes, in the box's pixels: at scale 1 and one device pixel to a CSS
+// pixel, what the user sees of it.
+export function shownRgb(tab, id) {
+  return canvasRgb(tab, id, 'shown');
 }
 
 // RGBA of one pixel of a box.
