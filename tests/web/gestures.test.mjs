@@ -138,7 +138,7 @@ test('no swipe or pinch on a notice navigates or zooms', async () => {
     await ctx.close();
   }
   {
-    const ctx = await browser.newContext({ viewport: { width, height }, hasTouch: true,
+    const ctx = await browser.playwright.newContext({ viewport: { width, height }, hasTouch: true,
                                            javaScriptEnabled: false });
     const page = await ctx.newPage();
     await page.goto(pathToFileURL(pageFile).href);

@@ -47,7 +47,7 @@ function assertLaidOut(found, width, what) {
 
 test('with scripts off the notice says so, each sentence whole on its line, centred', async () => {
   for (const [width, height] of [[1280, 720], [1024, 687], [800, 600], [600, 800]]) {
-    const ctx = await browser.newContext({ viewport: { width, height }, javaScriptEnabled: false });
+    const ctx = await browser.playwright.newContext({ viewport: { width, height }, javaScriptEnabled: false });
     const page = await ctx.newPage();
     await page.goto(pathToFileURL(pageFile).href);
     const found = await lines(page, 'noscript .notice');
