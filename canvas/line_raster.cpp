@@ -192,10 +192,8 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
     // rows.
     const double yEnter = near.side0 < 0 ? double(y1) : double(y1) + near.t0 * dy;
     const double yLeave = near.side1 < 0 ? double(y2) : double(y1) + near.t1 * dy;
-    const i64 top =
-        std::max<i64>(floorToInt(std::min(yEnter, yLeave)) - before - 1, r.top);
-    const i64 bottom =
-        std::min<i64>(ceilToInt(std::max(yEnter, yLeave)) + after + 1, r.bottom - 1);
+    const i64 top = std::max<i64>(floorToInt(std::min(yEnter, yLeave)) - before - 1, r.top);
+    const i64 bottom = std::min<i64>(ceilToInt(std::max(yEnter, yLeave)) + after + 1, r.bottom - 1);
 
     // Row y's offset from a tip at row yt, counted as the pen's rows are: 0 for the rows next to
     // the centre, whichever side; only offsets 0 to `after` hold pixels.

@@ -26,8 +26,8 @@ Raster rasterOver(Rgb* bits, int width, const PixelRect& clip, Rgb colour)
 } // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb backColor)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColor_(backColor | kOpaque),
-      clip_{0, 0, width_, height_}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      backColor_(backColor | kOpaque), clip_{0, 0, width_, height_}
 {
 }
 
@@ -144,9 +144,9 @@ void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
     // The segment's box grown by the tip's reach: every pixel the stroke can reach.
     const i64 before = tipBefore(drawWidth_);
     const i64 after = tipAfter(drawWidth_);
-    const PixelRect box = clippedRect(std::min(px1, px2) - before, std::min(py1, py2) - before,
-                                      std::max(px1, px2) + after + 1,
-                                      std::max(py1, py2) + after + 1, clip_);
+    const PixelRect box =
+        clippedRect(std::min(px1, px2) - before, std::min(py1, py2) - before,
+                    std::max(px1, px2) + after + 1, std::max(py1, py2) + after + 1, clip_);
     if (box.isEmpty())
         return;
 

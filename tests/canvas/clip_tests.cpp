@@ -24,9 +24,9 @@ struct Stroke {
 std::string describe(const Stroke& s, const PixelRect& clip)
 {
     std::ostringstream out;
-    out << (s.circle ? "circle" : "line") << " of width " << s.width << " (" << s.x1 << ", "
-        << s.y1 << ", " << s.x2 << ", " << s.y2 << ") under the clip {" << clip.left << ", "
-        << clip.top << ", " << clip.right << ", " << clip.bottom << "}";
+    out << (s.circle ? "circle" : "line") << " of width " << s.width << " (" << s.x1 << ", " << s.y1
+        << ", " << s.x2 << ", " << s.y2 << ") under the clip {" << clip.left << ", " << clip.top
+        << ", " << clip.right << ", " << clip.bottom << "}";
     return out.str();
 }
 
@@ -65,7 +65,9 @@ TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
     int compared = 0;
     for (int n = 0; n < 3000; ++n) {
         const bool circle = n % 4 == 3;
-        const Stroke s{circle, widths[pickWidth(random)], coordinate(-40, kWidth + 40),
+        const Stroke s{circle,
+                       widths[pickWidth(random)],
+                       coordinate(-40, kWidth + 40),
                        coordinate(-40, kHeight + 40),
                        circle ? coordinate(0, 60) : coordinate(-40, kWidth + 40),
                        coordinate(-40, kHeight + 40)};
@@ -140,8 +142,8 @@ TEST(CopyArea, CopiesTheAreaOnlyAndReportsIt)
                 ASSERT_EQ(target.pixel(x, y), in ? c.source.pixel(x, y) : 0xFF00FF00)
                     << x << ", " << y;
             }
-        EXPECT_EQ(reported, c.copied.isEmpty() ? std::vector<PixelRect>{}
-                                               : std::vector<PixelRect>{c.copied});
+        EXPECT_EQ(reported,
+                  c.copied.isEmpty() ? std::vector<PixelRect>{} : std::vector<PixelRect>{c.copied});
         EXPECT_TRUE(blank.blank()) << "reading a blank source makes no buffer";
     }
 }

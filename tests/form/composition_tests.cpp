@@ -118,19 +118,23 @@ const Step steps[] = {
     {"＋", [](Form1& f) { f.Command6(0)->click(); }},
     {"inner ＋", [](Form1& f) { f.Command7(0)->click(); }},
     {"the grid shown", [](Form1& f) { f.Command4->click(); }},
-    {"a straight line dragged", [](Form1& f) {
+    {"a straight line dragged",
+     [](Form1& f) {
          f.Command5->click();
          drag(f.gamen, {{100, 400}, {300, 300}, {700, 60}});
      }},
-    {"a straight line dragged out of the box", [](Form1& f) {
+    {"a straight line dragged out of the box",
+     [](Form1& f) {
          drag(f.gamen, {{-30, 200}, {420, 470}, {900, 500}});
      }},
     {"the first line unticked", [](Form1& f) { f.Check1(0)->click(); }},
-    {"a pen stroke over the edges", [](Form1& f) {
+    {"a pen stroke over the edges",
+     [](Form1& f) {
          penOn(f);
          drag(f.gamen, {{150, 150}, {400, 250}, {600, 120}});
      }},
-    {"the thick eraser hovering and erasing on both boxes", [](Form1& f) {
+    {"the thick eraser hovering and erasing on both boxes",
+     [](Form1& f) {
          f.Option1(7)->click();
          hover(f.gamen, {300, 200});
          hover(f.gamen, {303, 201});
@@ -139,12 +143,16 @@ const Step steps[] = {
          hover(f.hyo, {5, 150});
      }},
     {"a column recorded", [](Form1& f) { f.Command8->click(); }},
-    {"the thin eraser on the table's rules", [](Form1& f) {
+    {"the thin eraser on the table's rules",
+     [](Form1& f) {
          f.Option1(3)->click();
          drag(f.hyo, {{130, 20}, {140, 104}, {600, 104}});
      }},
     {"the grid hidden", [](Form1& f) { f.Command4->click(); }},
-    {"the right button on gamen", [](Form1& f) { clickAt(f.gamen, 2, {500, 20}); }},
+    {"the right button on gamen",
+     [](Form1& f) {
+         clickAt(f.gamen, 2, {500, 20});
+     }},
     {"the pen switched off", [](Form1& f) { f.Command3->click(); }},
     {"初期画面", [](Form1& f) { f.Command1->click(); }},
 };
