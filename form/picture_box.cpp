@@ -66,6 +66,19 @@ const PixelCanvas& PictureBox::compose(const PixelRect& area)
     return shown_;
 }
 
+PixelRect PictureBox::drawnArea() const
+{
+    const RectF inside{0, 0, double(width()), double(height())};
+    PixelRect area = canvas_.drawnArea();
+    for (const auto& line : lines_)
+        if (line->Visible())
+            area = area.united(line->bounds().intersected(inside).aligned());
+    for (const auto& shape : shapes_)
+        if (shape->Visible())
+            area = area.united(shape->bounds().intersected(inside).aligned());
+    return area;
+}
+
 void PictureBox::onMouse(MouseHandler down, MouseHandler move, MouseHandler up)
 {
     down_ = std::move(down);

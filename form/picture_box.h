@@ -47,6 +47,9 @@ public:
     // was small or the whole box.
     const PixelCanvas& compose(const PixelRect& area);
     const PixelCanvas& shown() const { return shown_; }
+    // A rectangle outside which the box shows only its BackColor: the bitmap's drawn area and
+    // the places of its visible objects.
+    PixelRect drawnArea() const;
 
     void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
     void MouseDown(int button, int shift, float x, float y) const { down_(button, shift, x, y); }

@@ -178,3 +178,29 @@ TEST(Composition, TheChangedRectangleHoldsEveryPixelThatChanged)
         }
     }
 }
+
+// The page fills its canvases with BackColor and then copies only the drawn area: outside it
+// every pixel shown must be BackColor. At start-up the hidden grid does not count, so gamen's
+// area leaves some of the box out.
+TEST(Composition, OutsideItsDrawnAreaABoxShowsOnlyItsBackColor)
+{
+    Form1 form(testText());
+    const PixelRect startArea = form.gamen->drawnArea();
+    EXPECT_LT(startArea.width() * startArea.height(), form.gamen->width() * form.gamen->height());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(form);
+        for (PictureBox* box : {form.gamen, form.hyo}) {
+            const PixelRect area = box->drawnArea();
+            const PixelCanvas& shown = box->compose({0, 0, box->width(), box->height()});
+            int wrong = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const bool inside =
+                        x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                    wrong += !inside && shown.pixel(x, y) != shown.BackColor();
+                }
+            EXPECT_EQ(wrong, 0) << box->name();
+        }
+    }
+}
