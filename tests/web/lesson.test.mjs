@@ -1,8 +1,7 @@
 // A short lesson with real input events, from the mouse, a finger and a pen: record columns
 // and take one back, notes and the eraser on both boxes, two straight lines, the grid, the right
 // button on both boxes, 初期画面, 終了. Each step is checked against what it must do to the
-// pixels: gamen's and hyo's canvases hold the core's bitmaps, the objects' canvas above gamen
-// holds the line objects.
+// pixels: gamen's and hyo's canvases show the core's bitmaps with the line objects above them.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference } from './page.mjs';
@@ -16,13 +15,12 @@ const hyo = { id: 'hyo', x: 8, y: 520, width: 1009 };
 
 const white = [255, 255, 255], red = [255, 0, 0], blue = [0, 0, 255], grey = [192, 192, 192];
 
-// RGBA of a box's bitmap (`layer` 'bitmap') or of the objects above it ('objects').
-function pixel(page, box, x, y, layer = 'bitmap') {
-  return page.evaluate(([id, x, y, layer]) => {
-    const bitmap = document.getElementById(id);
-    const canvas = layer === 'bitmap' ? bitmap : bitmap.nextElementSibling;
+// RGBA of what a box shows.
+function pixel(page, box, x, y) {
+  return page.evaluate(([id, x, y]) => {
+    const canvas = document.getElementById(id);
     return Array.from(canvas.getContext('2d').getImageData(x, y, 1, 1).data);
-  }, [box.id, x, y, layer]);
+  }, [box.id, x, y]);
 }
 
 async function assertPixels(page, box, points, rgb, what) {
@@ -30,7 +28,8 @@ async function assertPixels(page, box, points, rgb, what) {
     assert.deepEqual((await pixel(page, box, x, y)).slice(0, 3), rgb, `${what}: ${box.id} (${x}, ${y})`);
 }
 
-// Non-white pixels of hyo within the given columns and rows.
+// Non-white pixels of hyo within the given columns and rows (the rules lie at x 135 to 137 and y
+// 55 to 57 and 103 to 105).
 function inked(rgb, left, right, top, bottom) {
   let n = 0;
   for (let y = top; y < bottom; ++y)
@@ -39,6 +38,14 @@ function inked(rgb, left, right, top, bottom) {
       n += rgb[i] !== 255 || rgb[i + 1] !== 255 || rgb[i + 2] !== 255 ? 1 : 0;
     }
   return n;
+}
+
+// A copy of hyo's pixels without those within 8 of (x, y).
+function masked(rgb, x, y) {
+  const copy = Buffer.from(rgb);
+  for (let v = y - 8; v <= y + 8; ++v)
+    copy.fill(0, 3 * (v * hyo.width + x - 8), 3 * (v * hyo.width + x + 9));
+  return copy;
 }
 
 const state = (page, id) => page.evaluate(id => {
@@ -84,11 +91,16 @@ async function click(page, id) {
 }
 
 test('a lesson with mouse, finger and pen', async () => {
+  // The two straight lines lie where the native core's replay lays them.
+  const lines = JSON.parse(await readExpected('replays.json'))
+    .find(r => r.name === 'two-lines-on-the-pentagon');
+  const [blueLine, redLine] = lines.steps.filter(s => s.drag).map(s => s.drag);
   const { ctx, page, errors } = await open(browser, { hasTouch: true });
   const cdp = await ctx.newCDPSession(page);
   const startGamen = await canvasRgb(page, 'gamen');
   const startHyo = await canvasRgb(page, 'hyo');
-  assert.equal(inked(startHyo, 0, hyo.width, 0, 161), 0, 'the table starts empty');
+  assert.equal(firstDifference(startHyo, await readExpected('shown-hyo-start.rgb'), hyo.width), null,
+               'the table starts empty, its rules shown');
 
   // Two columns recorded (the second for 5 and 3 sides), the second taken back.
   await click(page, 'Command8');
@@ -99,7 +111,9 @@ test('a lesson with mouse, finger and pen', async () => {
   }
   await click(page, 'Command6_0');
   await click(page, 'Command8');
-  assert.ok(inked(await canvasRgb(page, 'hyo'), 240, 300, 20, 100) > 40, 'column 2');
+  const twoColumns = await canvasRgb(page, 'hyo');
+  assert.ok(inked(twoColumns, 240, 300, 20, 50) + inked(twoColumns, 240, 300, 60, 100) > 40,
+            'column 2, between the rules');
   assert.equal((await state(page, 'Command10')).disabled, false);
   await click(page, 'Command10');
   assert.equal(firstDifference(await canvasRgb(page, 'hyo'), oneColumn, hyo.width), null,
@@ -137,46 +151,47 @@ test('a lesson with mouse, finger and pen', async () => {
   await assertPixels(page, hyo, row(650, 750, 140), white, 'erased');
   await assertPixels(page, hyo, [[610, 140], [790, 140]], blue, 'the note beyond the eraser');
 
-  // Two straight lines: blue with the mouse, red with a finger. They lie above the bitmap.
+  // Two straight lines: blue with the mouse, red with a finger. They lie above the notes.
   await click(page, 'Command5');
   await click(page, 'Option2_2');
-  await drag(page, cdp, 'mouse', gamen, [[50, 400], [250, 420]]);
+  await drag(page, cdp, 'mouse', gamen, blueLine);
   await click(page, 'Option2_0');
-  await drag(page, cdp, 'touch', gamen, [[600, 20], [700, 40], [800, 60]]);
+  await drag(page, cdp, 'touch', gamen, redLine);
   assert.equal((await state(page, 'Check1_0')).checked, true);
   assert.equal((await state(page, 'Check1_1')).checked, true);
   assert.equal((await state(page, 'Check1_2')).checked, false);
-  assert.deepEqual(await pixel(page, gamen, 150, 410, 'objects'), [...blue, 255]);
-  assert.deepEqual(await pixel(page, gamen, 700, 40, 'objects'), [...red, 255]);
+  assert.deepEqual(await pixel(page, gamen, 150, 410), [...blue, 255]);
+  assert.deepEqual(await pixel(page, gamen, 700, 40), [...red, 255]);
 
-  // The right button on gamen: the notes go, the lines stay; the bitmap is the native core's
-  // for 5 and 3 sides.
+  // The right button on gamen: the notes go, the lines stay; gamen shows what the native core
+  // shows for the two lines on 5 and 3 sides.
   await page.mouse.click(gamen.x + 420, gamen.y + 20, { button: 'right' });
   await nextFrame(page);
-  assert.equal(firstDifference(await canvasRgb(page, 'gamen'), await readExpected('gamen-5-3.rgb'),
+  assert.equal(firstDifference(await canvasRgb(page, 'gamen'), await readExpected(lines.files.gamen),
                                gamen.width), null, 'gamen after the right button');
-  assert.deepEqual(await pixel(page, gamen, 150, 410, 'objects'), [...blue, 255]);
 
-  // The grid, on and off.
+  // The grid, on and off, above the white of the bitmap.
   await click(page, 'Command4');
   assert.equal((await state(page, 'Command4')).weight, '700');
-  assert.deepEqual(await pixel(page, gamen, 100, 5, 'objects'), [...grey, 255]);
-  assert.deepEqual(await pixel(page, gamen, 5, 250, 'objects'), [...grey, 255]);
+  assert.deepEqual(await pixel(page, gamen, 100, 5), [...grey, 255]);
+  assert.deepEqual(await pixel(page, gamen, 5, 250), [...grey, 255]);
   await click(page, 'Command4');
   assert.equal((await state(page, 'Command4')).weight, '400');
-  assert.deepEqual(await pixel(page, gamen, 100, 5, 'objects'), [0, 0, 0, 0]);
+  assert.deepEqual(await pixel(page, gamen, 100, 5), [...white, 255]);
 
-  // The right button on hyo clears the table, notes and all.
+  // The right button on hyo clears the table, notes and all; the thin eraser's circle, still
+  // chosen there, follows the pointer.
   await page.mouse.click(hyo.x + 500, hyo.y + 80, { button: 'right' });
   await nextFrame(page);
-  assert.equal(firstDifference(await canvasRgb(page, 'hyo'), startHyo, hyo.width), null);
+  const cleared = await canvasRgb(page, 'hyo');
+  assert.equal(firstDifference(masked(cleared, 500, 80), masked(startHyo, 500, 80), hyo.width), null);
+  assert.deepEqual(await pixel(page, hyo, 500, 73), [...grey, 255], 'the circle');
   assert.equal((await state(page, 'Command9')).disabled, true);
 
-  // 初期画面: the start-up pixels, no lines.
+  // 初期画面: the start-up pixels, no straight lines.
   await click(page, 'Command1');
   assert.equal(firstDifference(await canvasRgb(page, 'gamen'), startGamen, gamen.width), null);
   assert.equal(firstDifference(await canvasRgb(page, 'hyo'), startHyo, hyo.width), null);
-  assert.deepEqual(await pixel(page, gamen, 150, 410, 'objects'), [0, 0, 0, 0]);
   assert.equal((await state(page, 'Check1_0')).checked, false);
   assert.equal(await page.textContent('#Label6'), '四角形');
   assert.deepEqual(errors, []);

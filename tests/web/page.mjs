@@ -3,6 +3,7 @@
 import { chromium } from 'playwright-core';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 export const pageFile = path.resolve(process.env.POLYGON_ANGLES_PAGE ?? 'build-web/polygon-angles.html');
 
@@ -84,4 +85,49 @@ export function firstDifference(actual, expected, width) {
     }
   }
   return null;
+}
+
+// The part `clip` (CSS pixels) of what the page shows, as { width, height, rgb } in screen
+// pixels, RGB bytes row by row.
+export async function screenshotRgb(page, clip) {
+  return decodePng(await page.screenshot({ clip, type: 'png' }));
+}
+
+// A PNG of 8-bit RGB or RGBA pixels, not interlaced (as the browser's screenshots are).
+function decodePng(png) {
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const chunk = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height, channels] = [chunk.readUInt32BE(0), chunk.readUInt32BE(4), { 2: 3, 6: 4 }[chunk[9]]];
+      if (chunk[8] !== 8 || !channels || chunk[12] !== 0)
+        throw new Error('a PNG of another kind');
+    } else if (type === 'IDAT') {
+      data.push(chunk);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const o = y * stride + i;
+      const a = i >= channels ? pixels[o - channels] : 0;
+      const b = y ? pixels[o - stride] : 0;
+      const c = y && i >= channels ? pixels[o - stride - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      pixels[o] = (line[i] + predicted) & 0xFF;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; i < pixels.length; i += channels, j += 3)
+    pixels.copy(rgb, j, i, i + 3);
+  return { width, height, rgb };
 }
