@@ -53,17 +53,24 @@ void clickAndPaint(Form1Window& window, const Control* control)
     QApplication::processEvents();
 }
 
-} // namespace
+// The window shown and painted.
+struct Shown : testing::Test {
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+    }
 
-TEST(Shown, GamenIsTheCoreCompositionForEveryPairOfSideCounts)
-{
     DesktopForm desktop;
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
+};
 
+} // namespace
+
+TEST_F(Shown, GamenIsTheCoreCompositionForEveryPairOfSideCounts)
+{
     // Every pair, one click a step: the inner count up and down in turn, the outer count up after
     // each sweep.
     std::set<std::pair<int, int>> pairs;
@@ -81,13 +88,8 @@ TEST(Shown, GamenIsTheCoreCompositionForEveryPairOfSideCounts)
     EXPECT_EQ(pairs.size(), 25u);
 }
 
-TEST(Shown, GamenIsTheCoreCompositionWithStraightLinesAndTheGrid)
+TEST_F(Shown, GamenIsTheCoreCompositionWithStraightLinesAndTheGrid)
 {
-    DesktopForm desktop;
-    Form1& form = desktop.form;
-    Form1Window& window = desktop.window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWidget* gamen = window.view(form.gamen);
 
     clickAndPaint(window, form.Command5);
