@@ -17,8 +17,8 @@ i64 octantY(i64 radius2, i64 x)
 } // namespace
 
 // The 8-connected midpoint circle. Each of the four loops walks one family of mirror images of
-// the octant, only over the columns (or rows) where those images can meet the bitmap, so a
-// huge circle costs at most the bitmap's size. Pixels on the octant borders are written twice,
+// the octant, only over the columns (or rows) where those images can meet the clip, so a
+// huge circle costs at most the clip's size. Pixels on the octant borders are written twice,
 // in the same colour.
 void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
 {
@@ -47,21 +47,19 @@ void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
                 --y;
         }
     };
-    const i64 w = r.width;
-    const i64 h = r.height;
-    walk(-cx, w - 1 - cx, [&](i64 x, i64 y) {
+    walk(r.left - cx, r.right - 1 - cx, [&](i64 x, i64 y) {
         r.plot(cx + x, cy - y);
         r.plot(cx + x, cy + y);
     });
-    walk(cx - (w - 1), cx, [&](i64 x, i64 y) {
+    walk(cx - (r.right - 1), cx - r.left, [&](i64 x, i64 y) {
         r.plot(cx - x, cy - y);
         r.plot(cx - x, cy + y);
     });
-    walk(-cy, h - 1 - cy, [&](i64 x, i64 y) {
+    walk(r.top - cy, r.bottom - 1 - cy, [&](i64 x, i64 y) {
         r.plot(cx - y, cy + x);
         r.plot(cx + y, cy + x);
     });
-    walk(cy - (h - 1), cy, [&](i64 x, i64 y) {
+    walk(cy - (r.bottom - 1), cy - r.top, [&](i64 x, i64 y) {
         r.plot(cx - y, cy - x);
         r.plot(cx + y, cy - x);
     });
@@ -80,8 +78,8 @@ void wideCircle(Raster& r, i64 cx, i64 cy, i64 radius, int width)
     const i64 inner2 = 2 * radius > width ? (2 * radius - width) * (2 * radius - width) : 0;
     // The pixels j out from the centre on either side are cx - c - j and cx + j; rows alike.
     const i64 reach = reachWithin(outer2);
-    const i64 top = std::max<i64>(cy - c - reach, 0);
-    const i64 bottom = std::min(cy + reach, r.height - 1);
+    const i64 top = std::max(cy - c - reach, r.top);
+    const i64 bottom = std::min(cy + reach, r.bottom - 1);
     for (i64 y = top; y <= bottom; ++y) {
         const i64 v = 2 * (y - cy) + c;
         const i64 out = reachWithin(outer2 - v * v);

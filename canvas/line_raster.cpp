@@ -79,13 +79,13 @@ bool clipToFar(double& x1, double& y1, double& x2, double& y2)
     return true;
 }
 
-// Bresenham's line between whole-pixel end points, run only over the part inside the bitmap.
+// Bresenham's line between whole-pixel end points, run only over the part inside the clip.
 // Step i runs along the major axis (the one with the larger extent, x on a tie) from the end with
 // the smaller major coordinate, so both directions of a segment give the same pixels. The minor
 // offset at step i is i * dMinor / dMajor rounded to nearest, halves away from the start:
 //     q(i) = floor((2 i dMinor + dMajor) / (2 dMajor)),
 // which is what the classic error-term loop produces. Solving q(i) >= lo and q(i) <= hi exactly
-// turns the bitmap's bounds into bounds on i, so a segment from -1e6 to 1e6 costs only the
+// turns the clip's bounds into bounds on i, so a segment from -1e6 to 1e6 costs only the
 // pixels it draws, and they are the pixels the unclipped loop would draw.
 void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
 {
@@ -101,18 +101,21 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
     const i64 da = a1 - a0;
     const i64 db = std::abs(b1 - b0);
     const i64 sb = b1 >= b0 ? 1 : -1;
-    const i64 majorSize = xMajor ? r.width : r.height;
-    const i64 minorSize = xMajor ? r.height : r.width;
+    // The clip's bounds along the major and the minor axis, [lo, hi).
+    const i64 majorLo = xMajor ? r.left : r.top;
+    const i64 majorHi = xMajor ? r.right : r.bottom;
+    const i64 minorLo = xMajor ? r.top : r.left;
+    const i64 minorHi = xMajor ? r.bottom : r.right;
     if (da == 0) {
         r.plot(x1, y1);
         return;
     }
 
-    i64 first = std::max<i64>(0, -a0);
-    i64 last = std::min(da, majorSize - 1 - a0);
-    // The minor coordinate b0 + sb * q must lie in [0, minorSize).
-    const i64 qLo = std::max<i64>(0, sb > 0 ? -b0 : b0 - (minorSize - 1));
-    const i64 qHi = std::min(db, sb > 0 ? minorSize - 1 - b0 : b0);
+    i64 first = std::max<i64>(0, majorLo - a0);
+    i64 last = std::min(da, majorHi - 1 - a0);
+    // The minor coordinate b0 + sb * q must lie in [minorLo, minorHi).
+    const i64 qLo = std::max<i64>(0, sb > 0 ? minorLo - b0 : b0 - (minorHi - 1));
+    const i64 qHi = std::min(db, sb > 0 ? minorHi - 1 - b0 : b0 - minorLo);
     if (qLo > qHi)
         return;
     if (db > 0) {
@@ -130,11 +133,11 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
     const i64 start = twoDb * first + da;
     const i64 q = start / twoDa;
     i64 rem = start % twoDa - twoDa;
-    const std::ptrdiff_t majorStep = xMajor ? 1 : std::ptrdiff_t(r.width);
-    const std::ptrdiff_t minorStep = (xMajor ? std::ptrdiff_t(r.width) : 1) * std::ptrdiff_t(sb);
+    const std::ptrdiff_t majorStep = xMajor ? 1 : std::ptrdiff_t(r.stride);
+    const std::ptrdiff_t minorStep = (xMajor ? std::ptrdiff_t(r.stride) : 1) * std::ptrdiff_t(sb);
     const i64 a = a0 + first;
     const i64 b = b0 + sb * q;
-    std::ptrdiff_t at = xMajor ? b * r.width + a : a * r.width + b;
+    std::ptrdiff_t at = xMajor ? b * r.stride + a : a * r.stride + b;
     for (i64 i = first; i <= last; ++i) {
         r.bits[at] = r.colour;
         at += majorStep;
@@ -174,21 +177,23 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
         return t >= 0 && t <= length2 && 4 * c * c <= width2 * length2;
     };
 
-    // Only the part of the segment within reach of the bitmap can put pixels on it, so the rows
+    // Only the part of the segment within reach of the clip can put pixels in it, so the rows
     // are those of that part: a long segment across a corner costs only the rows it touches.
     const i64 before = tipBefore(width);
     const i64 after = tipAfter(width);
     const double reach = double(before + 1);
     ClipRange near;
-    if (!clipRange(ax, ay, dx, dy, -reach, -reach, double(r.width) + reach,
-                   double(r.height) + reach, near))
+    if (!clipRange(ax, ay, dx, dy, double(r.left) - reach, double(r.top) - reach,
+                   double(r.right) + reach, double(r.bottom) + reach, near))
         return;
-    // Rows are counted from the end pixels' rows, whose tips reach `before` rows up and `after`
-    // down.
-    const double yEnter = near.side0 < 0 ? double(y1) : std::floor(double(y1) + near.t0 * dy);
-    const double yLeave = near.side1 < 0 ? double(y2) : std::ceil(double(y1) + near.t1 * dy);
-    const i64 top = std::max<i64>(i64(std::min(yEnter, yLeave)) - before, 0);
-    const i64 bottom = std::min<i64>(i64(std::max(yEnter, yLeave)) + after, r.height - 1);
+    // That part runs from row yEnter to row yLeave of the end pixels' centre line; where it is
+    // cut, these need not be whole rows. A pixel within reach of it lies at most `before` rows
+    // above its top row and `after` below its bottom row, and one more where it ends between
+    // rows.
+    const double yEnter = near.side0 < 0 ? double(y1) : double(y1) + near.t0 * dy;
+    const double yLeave = near.side1 < 0 ? double(y2) : double(y1) + near.t1 * dy;
+    const i64 top = std::max<i64>(floorToInt(std::min(yEnter, yLeave)) - before - 1, r.top);
+    const i64 bottom = std::min<i64>(ceilToInt(std::max(yEnter, yLeave)) + after + 1, r.bottom - 1);
 
     // Row y's offset from a tip at row yt, counted as the pen's rows are: 0 for the rows next to
     // the centre, whichever side; only offsets 0 to `after` hold pixels.
@@ -207,7 +212,6 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
     // is at most one outside the band, and the band test takes it off.
     constexpr double kSlack = 1e-6;
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    const double lastColumn = double(r.width - 1);
 
     for (i64 y = top; y <= bottom; ++y) {
         i64 left = std::numeric_limits<i64>::max();
@@ -239,18 +243,20 @@ void wideLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2, int width, const std::v
             } else if (std::abs(qy * dx) > bandHalf) {
                 lo = kInf;
             }
-            // Only where the band reaches past the discs, and inside the bitmap, does its end
-            // need settling; ends beyond the edges are cut there anyway.
+            // Only where the band reaches past the discs, and inside the clip, does its end need
+            // settling; an end beyond the clip is cut there anyway, and every pixel of the row
+            // between it and the clip's edge lies in the band. So the pixels taken inside the
+            // clip are the same for any clip.
             if (lo <= hi) {
                 if (lo - kSlack < double(left)) {
-                    i64 b = lo - kSlack < 0 ? -1 : ceilToInt(lo - kSlack);
-                    if (b >= 0 && !inBand(double(b), py))
+                    i64 b = lo - kSlack < double(r.left - 1) ? r.left - 1 : ceilToInt(lo - kSlack);
+                    if (b >= r.left && !inBand(double(b), py))
                         ++b;
                     left = std::min(left, b);
                 }
                 if (hi + kSlack > double(right)) {
-                    i64 b = hi + kSlack > lastColumn ? r.width : floorToInt(hi + kSlack);
-                    if (b < r.width && !inBand(double(b), py))
+                    i64 b = hi + kSlack > double(r.right) ? r.right : floorToInt(hi + kSlack);
+                    if (b < r.right && !inBand(double(b), py))
                         --b;
                     right = std::max(right, b);
                 }

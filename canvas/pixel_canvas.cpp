@@ -17,11 +17,43 @@ using namespace raster;
 constexpr Rgb kOpaque = 0xFF000000;
 constexpr int kMaxDrawWidth = 32767;
 
+// The rasterisers' view of a buffer `width` pixels wide, cut to `clip`, writing `colour`.
+Raster rasterOver(Rgb* bits, int width, const PixelRect& clip, Rgb colour)
+{
+    return Raster{bits, width, clip.left, clip.top, clip.right, clip.bottom, colour | kOpaque};
+}
+
 } // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb backColor)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColor_(backColor | kOpaque)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      backColor_(backColor | kOpaque), clip_{0, 0, width_, height_}
 {
+}
+
+void PixelCanvas::setClip(const PixelRect& clip)
+{
+    clip_ = clip.intersected(PixelRect{0, 0, width_, height_});
+}
+
+void PixelCanvas::copyArea(const PixelCanvas& source, const PixelRect& area)
+{
+    const PixelRect inside = area.intersected(PixelRect{0, 0, width_, height_})
+                                 .intersected(PixelRect{0, 0, source.width_, source.height_});
+    if (inside.isEmpty())
+        return;
+    Rgb* const to = buffer();
+    const std::size_t count = std::size_t(inside.width());
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        Rgb* const row = to + std::size_t(y) * std::size_t(width_) + std::size_t(inside.left);
+        if (source.blank())
+            std::fill_n(row, count, source.backColor_);
+        else
+            std::copy_n(source.pixels_.data() + std::size_t(y) * std::size_t(source.width_) +
+                            std::size_t(inside.left),
+                        count, row);
+    }
+    changed(inside);
 }
 
 Rgb* PixelCanvas::buffer() const
@@ -112,13 +144,13 @@ void PixelCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour)
     // The segment's box grown by the tip's reach: every pixel the stroke can reach.
     const i64 before = tipBefore(drawWidth_);
     const i64 after = tipAfter(drawWidth_);
-    const PixelRect box = clippedRect(std::min(px1, px2) - before, std::min(py1, py2) - before,
-                                      std::max(px1, px2) + after + 1,
-                                      std::max(py1, py2) + after + 1, width_, height_);
+    const PixelRect box =
+        clippedRect(std::min(px1, px2) - before, std::min(py1, py2) - before,
+                    std::max(px1, px2) + after + 1, std::max(py1, py2) + after + 1, clip_);
     if (box.isEmpty())
         return;
 
-    Raster raster{buffer(), width_, height_, colour | kOpaque};
+    Raster raster = rasterOver(buffer(), width_, clip_, colour);
     if (drawWidth_ == 1)
         thinLine(raster, px1, py1, px2, py2);
     else
@@ -141,11 +173,11 @@ void PixelCanvas::Circle(float x, float y, float radius, Rgb colour)
     const i64 before = r + tipBefore(drawWidth_);
     const i64 after = r + tipAfter(drawWidth_);
     const PixelRect box =
-        clippedRect(cx - before, cy - before, cx + after + 1, cy + after + 1, width_, height_);
+        clippedRect(cx - before, cy - before, cx + after + 1, cy + after + 1, clip_);
     if (box.isEmpty())
         return;
 
-    Raster raster{buffer(), width_, height_, colour | kOpaque};
+    Raster raster = rasterOver(buffer(), width_, clip_, colour);
     if (drawWidth_ == 1)
         thinCircle(raster, cx, cy, r);
     else

@@ -64,6 +64,17 @@ public:
     // cleared and reported.
     void Cls();
 
+    // The rectangle Line and Circle write in, cut to the bitmap; the whole bitmap at first. The
+    // pixels they write inside it are those they would write without it, so a line drawn under
+    // a small clip and one drawn under a large one agree wherever both clips reach. Cls,
+    // FloodFill, Print and copyArea ignore it.
+    const PixelRect& clip() const { return clip_; }
+    void setClip(const PixelRect& clip);
+
+    // Sets the pixels of `area` to those of `source` there (its BackColor where it is blank);
+    // what lies outside either bitmap is left out.
+    void copyArea(const PixelCanvas& source, const PixelRect& area);
+
     // Stroke width in pixels, 1 to 32767; values outside are clamped.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
@@ -142,6 +153,7 @@ private:
     // A rectangle outside which every pixel is BackColor: what was drawn since the last Cls.
     PixelRect drawn_;
     FillMarks fillMarks_;
+    PixelRect clip_;
 };
 
 // Border-mode flood fill, 4-connected: paints with the context's current fill every pixel

@@ -92,45 +92,55 @@ inline i64 tipAfter(int width)
     return (width - 1) / 2;
 }
 
-// The rectangle [left, right) x [top, bottom) cut to the bitmap, safe for any 64-bit values.
-inline PixelRect clippedRect(i64 left, i64 top, i64 right, i64 bottom, int width, int height)
+// The rectangle [left, right) x [top, bottom) cut to `clip`, safe for any 64-bit values; empty
+// when they do not meet.
+inline PixelRect clippedRect(i64 left, i64 top, i64 right, i64 bottom, const PixelRect& clip)
 {
-    return PixelRect{int(std::clamp<i64>(left, 0, width)), int(std::clamp<i64>(top, 0, height)),
-                     int(std::clamp<i64>(right, 0, width)),
-                     int(std::clamp<i64>(bottom, 0, height))};
+    const PixelRect r{int(std::clamp<i64>(left, clip.left, clip.right)),
+                      int(std::clamp<i64>(top, clip.top, clip.bottom)),
+                      int(std::clamp<i64>(right, clip.left, clip.right)),
+                      int(std::clamp<i64>(bottom, clip.top, clip.bottom))};
+    return r.isEmpty() ? PixelRect{} : r;
 }
 
-// Writes one colour into the buffer; plot and span clip to the bitmap.
+// Writes one colour into the buffer, a bitmap `stride` pixels wide, only inside the clip
+// rectangle [left, right) x [top, bottom), which lies inside the bitmap; plot and span clip to it.
 struct Raster {
     Rgb* bits;
-    i64 width;
-    i64 height;
+    i64 stride;
+    i64 left;
+    i64 top;
+    i64 right;
+    i64 bottom;
     Rgb colour;
 
-    void put(i64 x, i64 y) { bits[y * width + x] = colour; }
+    void put(i64 x, i64 y) { bits[y * stride + x] = colour; }
 
     void plot(i64 x, i64 y)
     {
-        if (x >= 0 && y >= 0 && x < width && y < height)
+        if (x >= left && y >= top && x < right && y < bottom)
             put(x, y);
     }
 
     // Pixels left to right of row y, both included.
-    void span(i64 y, i64 left, i64 right)
+    void span(i64 y, i64 from, i64 to)
     {
-        if (y < 0 || y >= height)
+        if (y < top || y >= bottom)
             return;
-        left = std::max<i64>(left, 0);
-        right = std::min(right, width - 1);
-        if (left <= right)
-            std::fill(bits + y * width + left, bits + y * width + right + 1, colour);
+        from = std::max(from, left);
+        to = std::min(to, right - 1);
+        if (from <= to)
+            std::fill(bits + y * stride + from, bits + y * stride + to + 1, colour);
     }
 };
 
 // Cuts the segment to the square |x|, |y| <= kFar; false when no part of it lies there.
 bool clipToFar(double& x1, double& y1, double& x2, double& y2);
 
-// Bresenham's line between whole-pixel end points, clipped exactly to the bitmap.
+// The rasterisers below write exactly the pixels inside the clip that they would write without
+// it: a pixel's colour never depends on the clip rectangle, only whether it is written.
+
+// Bresenham's line between whole-pixel end points, clipped exactly to the clip rectangle.
 void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2);
 
 // Every pixel within half the width of the segment, row by row, its ends placed like round tips;

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,11 +46,6 @@ void updatePixels(QWidget* box, const QRect& pixels)
     box->update(ratio == std::floor(ratio) ? pixels : pixels.adjusted(-1, -1, 1, 1));
 }
 
-QRectF toQRectF(const RectF& r)
-{
-    return QRectF(r.left, r.top, r.width, r.height);
-}
-
 } // namespace
 
 PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box)
@@ -71,57 +65,27 @@ PictureBoxView::~PictureBoxView()
     box_.setAreaListener(nullptr);
 }
 
-// Copies only the changed part of the bitmap, one rectangle of the changed region at a time with
-// that rectangle as the painter's clip, then strokes each object above it once, clipped to the
-// part of the changed region around it. Qt's own clip for the box is the changed region less its
-// opaque children (Label7 on gamen, the row headings on hyo): with a clip of several rectangles Qt
-// copies an image span by span and hands a large copy to a pool of threads, which it starts at the
-// first frame. With one rectangle it copies directly. Lines and circles are stroked without
-// antialiasing, so stroking them once under the region's clip sets the same pixels as stroking them
-// under each rectangle. At a fractional device pixel ratio each rectangle of the clip is one box
-// pixel wider on each side, so that no screen pixel on the border of two rounded rectangles is left
-// out. A blank canvas (nothing drawn on it yet) is painted in its BackColor, without making its
-// buffer.
+// Composes and copies only the changed part of what the box shows (its bitmap with its objects
+// rasterised above it by the core), one rectangle of the changed region at a time with that
+// rectangle as the painter's clip. Qt's own clip for the box is the changed region less its
+// opaque children (Label7 on gamen, the row headings on hyo): with a clip of several rectangles
+// Qt copies an image span by span and hands a large copy to a pool of threads, which it starts
+// at the first frame. With one rectangle it copies directly. At a fractional device pixel ratio
+// each rectangle of the clip, and of the composition, is one box pixel wider on each side, so
+// that no screen pixel on the border of two rounded rectangles is left out.
 void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setBrush(Qt::NoBrush);
-    const PixelCanvas& canvas = box_.canvas();
-    const QImage view = canvas.blank() ? QImage() : canvasImage(canvas);
-    const QColor backColor = QColor::fromRgb(canvas.BackColor());
     const qreal ratio = devicePixelRatioF();
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
-    QRegion objectClip;
+    const QImage shown = canvasImage(box_.shown());
     for (const QRect& r : event->region()) {
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
+        const QRect composed = clip.intersected(rect());
+        box_.compose(PixelRect{composed.left(), composed.top(), composed.right() + 1,
+                               composed.bottom() + 1});
         painter.setClipRect(clip);
-        if (view.isNull())
-            painter.fillRect(r, backColor);
-        else
-            painter.drawImage(r, view, r);
-        objectClip += clip;
-    }
-    // Each object is clipped to the part of the region around it: most lie in one rectangle of
-    // it, which Qt's rectangle clip handles faster than a clip of several.
-    const auto clipTo = [&painter, &objectClip](const QRectF& bounds) {
-        const QRegion clip = objectClip.intersected(bounds.toAlignedRect());
-        if (!clip.isEmpty())
-            painter.setClipRegion(clip);
-        return !clip.isEmpty();
-    };
-    for (const auto& line : box_.lines()) {
-        if (!line->Visible() || !clipTo(toQRectF(line->bounds())))
-            continue;
-        painter.setPen(QPen(QColor::fromRgb(line->BorderColor()), line->BorderWidth(),
-                            Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(line->X1(), line->Y1()), QPointF(line->X2(), line->Y2()));
-    }
-    for (const auto& shape : box_.shapes()) {
-        const QRectF circle = toQRectF(shape->circle());
-        if (!shape->Visible() || !clipTo(circle.adjusted(-2, -2, 2, 2)))
-            continue;
-        painter.setPen(QPen(QColor::fromRgb(shape->BorderColor()), 1));
-        painter.drawEllipse(circle);
+        painter.drawImage(r, shown, r);
     }
 }
 

@@ -4,8 +4,9 @@
 
 #include <QWidget>
 
-// Shows a picture box of the form: its bitmap, then its line objects and shapes above it. The
-// box reports every changed area at once, and the view schedules just that for repainting.
+// Shows a picture box of the form: what the box composes of its bitmap and its line objects and
+// shapes, pixel for pixel, enlarged without smoothing at other scales. The box reports every
+// changed area at once, and the view schedules just that for repainting.
 // Mouse events go to the box's entry points with the button (1 left, 2 right, 4 middle), the
 // shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels; after a press
 // Qt's implicit grab keeps sending the moves and the release to this view, even outside it.

@@ -5,7 +5,7 @@
 
 PictureBox::PictureBox(std::string name, ControlBox box, Rgb backColor)
     : Control(ControlKind::PictureBox, std::move(name), -1, box, {}, {}),
-      canvas_(box.width, box.height, backColor)
+      canvas_(box.width, box.height, backColor), shown_(box.width, box.height, backColor)
 {
     canvas_.setChangeListener([this](const PixelRect& r) { changed(r); });
     const MouseHandler none = [](int, int, float, float) {};
@@ -41,6 +41,42 @@ void PictureBox::setAreaListener(std::function<void(const PixelRect&)> listener)
 PixelRect PictureBox::takeDirty()
 {
     return std::exchange(dirty_, PixelRect{});
+}
+
+const PixelCanvas& PictureBox::compose(const PixelRect& area)
+{
+    shown_.copyArea(canvas_, area);
+    shown_.setClip(area);
+    for (const auto& line : lines_) {
+        if (!line->Visible())
+            continue;
+        shown_.setDrawWidth(line->BorderWidth());
+        shown_.Line(line->X1(), line->Y1(), line->X2(), line->Y2(), line->BorderColor());
+    }
+    // A shape's outline lies inside its box: around the middle pixel of the d pixels its
+    // circle's square covers, through the outermost of them.
+    shown_.setDrawWidth(1);
+    for (const auto& shape : shapes_) {
+        if (!shape->Visible())
+            continue;
+        const RectF circle = shape->circle();
+        shown_.Circle(float(circle.left + circle.width / 2), float(circle.top + circle.height / 2),
+                      float((circle.width - 1) / 2), shape->BorderColor());
+    }
+    return shown_;
+}
+
+PixelRect PictureBox::drawnArea() const
+{
+    const RectF inside{0, 0, double(width()), double(height())};
+    PixelRect area = canvas_.drawnArea();
+    for (const auto& line : lines_)
+        if (line->Visible())
+            area = area.united(line->bounds().intersected(inside).aligned());
+    for (const auto& shape : shapes_)
+        if (shape->Visible())
+            area = area.united(shape->bounds().intersected(inside).aligned());
+    return area;
 }
 
 void PictureBox::onMouse(MouseHandler down, MouseHandler move, MouseHandler up)

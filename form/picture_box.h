@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
-// A picture box: a persistent pixel bitmap with line objects and circle shapes above it.
-// Every change to the bitmap or to an object is reported to the area listener at once, and
-// gathered until the front end takes it: the pixels the front end must show again.
+// A picture box: a persistent pixel bitmap with line objects and circle shapes above it, and
+// what it shows of them composed into one bitmap of its size. Every change to the bitmap or to
+// an object is reported to the area listener at once, and gathered until the front end takes
+// it: the pixels the front end must compose and show again.
 // The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
 // held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping
 // a drag on the box where it was pressed is the front end's part.
@@ -38,6 +39,18 @@ public:
     // The part of the box changed since the last call (empty when nothing changed).
     PixelRect takeDirty();
 
+    // What the box shows: its bitmap, its visible line objects above it in drawing order, each
+    // stroked by the canvas's Line with a pen of its BorderWidth (round ends), and its visible
+    // shapes above them, each the canvas's 1-px Circle; all without antialiasing, so that every
+    // front end shows the same pixels. compose brings the pixels of `area` up to date and leaves
+    // the others as they were composed last; each pixel composed is the same whether its area
+    // was small or the whole box.
+    const PixelCanvas& compose(const PixelRect& area);
+    const PixelCanvas& shown() const { return shown_; }
+    // A rectangle outside which the box shows only its BackColor: the bitmap's drawn area and
+    // the places of its visible objects.
+    PixelRect drawnArea() const;
+
     void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
     void MouseDown(int button, int shift, float x, float y) const { down_(button, shift, x, y); }
     void MouseMove(int button, int shift, float x, float y) const { move_(button, shift, x, y); }
@@ -47,6 +60,7 @@ private:
     void changed(const PixelRect& area);
 
     PixelCanvas canvas_;
+    PixelCanvas shown_;
     std::vector<std::unique_ptr<LineObject>> lines_;
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
     PixelRect dirty_;

@@ -1,7 +1,7 @@
 // The page's entry points into the core, plain C functions called from web/shell.html, and the
 // core's notifications to the page. The page shows what the form's controls hold, passes the
-// user's clicks and pointer input to them, and copies the picture boxes' changed pixels on each
-// frame.
+// user's clicks and pointer input to them, and copies the changed pixels of what the picture
+// boxes show (their bitmaps with their objects, as the core composes them) on each frame.
 
 #include "web/form_json.h"
 #include "web/web_text_renderer.h"
@@ -40,12 +40,10 @@ void copyAsRgba(const Rgb* from, int count, std::uint8_t* to)
     }
 }
 
-// A picture box's changed part as the page takes it: the rectangle (left, top, right, bottom),
-// whether the canvas is still blank (all BackColor, no pixels to copy), and the pixels of the
-// rectangle as RGBA bytes, row by row.
+// A picture box's changed part as the page takes it: the rectangle (left, top, right, bottom)
+// and the pixels the box shows there, composed, as RGBA bytes, row by row.
 struct DirtyArea {
     std::int32_t left, top, right, bottom;
-    std::int32_t blank;
     std::uint8_t* pixels;
 };
 
@@ -58,7 +56,6 @@ struct Page {
     // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
     std::unique_ptr<std::uint8_t[]> pixels;
     std::size_t pixelsSize = 0;
-    std::vector<float> objects;
 };
 
 Page* page = nullptr;
@@ -81,11 +78,13 @@ EMSCRIPTEN_KEEPALIVE void pa_start()
         controls[std::size_t(i)]->setListener([i](Property p) { js_control_changed(i, int(p)); });
     page->form.setListener([](FormEvent event) { js_form_event(int(event)); });
     // The page fills each box's canvas with its BackColor when it makes it, so the first frame
-    // copies only what the start-up drew.
+    // composes and copies only what the start-up drew and the objects shown (not the hidden
+    // grid, whose lines were laid and hidden at the start-up).
     for (int i = 0; i < 2; ++i) {
         PictureBox* target = box(i);
         target->setAreaListener([](const PixelRect&) { js_box_changed(); });
-        const PixelRect drawn = target->canvas().drawnArea();
+        target->takeDirty();
+        const PixelRect drawn = target->drawnArea();
         target->repaintArea(RectF{double(drawn.left), double(drawn.top), double(drawn.width()),
                                   double(drawn.height())});
     }
@@ -142,18 +141,16 @@ EMSCRIPTEN_KEEPALIVE void pa_mouse(int boxIndex, int what, int button, int shift
         target->MouseUp(button, shift, x, y);
 }
 
-// What changed on a box since the last call, or nullptr when nothing did.
+// What changed on a box since the last call, composed, or nullptr when nothing did.
 EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
 {
     PictureBox* target = box(boxIndex);
     const PixelRect r = target->takeDirty();
     if (r.isEmpty())
         return nullptr;
-    const PixelCanvas& canvas = target->canvas();
+    const PixelCanvas& canvas = target->compose(r);
     DirtyArea& area = page->dirty;
-    area = {r.left, r.top, r.right, r.bottom, canvas.blank() ? 1 : 0, nullptr};
-    if (canvas.blank())
-        return &area;
+    area = {r.left, r.top, r.right, r.bottom, nullptr};
     const int w = r.width();
     const std::size_t size = std::size_t(w) * std::size_t(r.height()) * 4;
     if (size > page->pixelsSize) {
@@ -166,26 +163,5 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
                    w, page->pixels.get() + std::size_t(y - r.top) * std::size_t(w) * 4);
     area.pixels = page->pixels.get();
     return &area;
-}
-
-// The objects above a box: the number of lines and of shapes, then 7 numbers per line (visible,
-// x1, y1, x2, y2, colour 0xRRGGBB, width) and 6 per shape (visible, the circle's left, top and
-// diameter, colour, 0), lines in drawing order.
-EMSCRIPTEN_KEEPALIVE const float* pa_objects(int boxIndex)
-{
-    const PictureBox* target = box(boxIndex);
-    std::vector<float>& out = page->objects;
-    out.assign({float(target->lines().size()), float(target->shapes().size())});
-    for (const auto& line : target->lines())
-        out.insert(out.end(),
-                   {line->Visible() ? 1.0f : 0.0f, line->X1(), line->Y1(), line->X2(), line->Y2(),
-                    float(line->BorderColor() & 0xFFFFFF), float(line->BorderWidth())});
-    for (const auto& shape : target->shapes()) {
-        const RectF circle = shape->circle();
-        out.insert(out.end(),
-                   {shape->Visible() ? 1.0f : 0.0f, float(circle.left), float(circle.top),
-                    float(circle.width), float(shape->BorderColor() & 0xFFFFFF), 0.0f});
-    }
-    return out.data();
 }
 }

@@ -1,10 +1,12 @@
 // Runs in headless Chromium, from one run: Memset and FullRedraw inside the WebAssembly module
 // (build-web/polygon-angles-bench.html), the page's start-up from navigation to its first frame
-// against bench/web/bare.html, and the page's size. Prints JSON for bench/web-report.
+// against bench/web/bare.html, a ＋ click's frame and the renderer's memory on a 3840 x 2160
+// screen of device pixel ratio 2 against the same at 1024 x 687 and 1, and the page's size.
+// Prints JSON for bench/web-report.
 // Usage: node bench/web/web_bench.mjs [start-up rounds]
 import { launch } from '../../tests/web/engines/chromium.mjs';
 import { open, pageFile } from '../../tests/web/page.mjs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -53,9 +55,59 @@ for (let r = 0; r < rounds; ++r) {
     await ctx.close();
   }
 }
+
+// A ＋ or － click's frame, in ms: from the click, which runs the handler, to its end, and from
+// the start of the next frame (the time its animation callbacks are given) to the end of that
+// frame's rendering (style, layout, paint and the canvases' updates, timed by a task queued from
+// an animation callback that runs after the page's own), without the wait between the two.
+const clickFrame = (page, id) => page.evaluate(id => new Promise(resolve => {
+  const start = performance.now();
+  document.getElementById(id).click();
+  const handled = performance.now();
+  requestAnimationFrame(frame => setTimeout(() => {
+    resolve(handled - start + performance.now() - frame);
+  }));
+}), id);
+
+// The resident memory of the page's renderer process, in bytes: the largest renderer of the
+// browser (any other is an idle spare). It holds the canvases' backing stores and the tiles the
+// renderer rasterises, with the module's memory and the page's script heap.
+const cdp = await browser.newBrowserCDPSession();
+async function rendererMemory() {
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  let largest = 0;
+  for (const p of processInfo.filter(p => p.type === 'renderer')) {
+    const status = await readFile(`/proc/${p.id}/status`, 'utf8').catch(() => '');
+    const kB = Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0);
+    largest = Math.max(largest, kB * 1024);
+  }
+  return largest;
+}
+
+// Each round opens the page at each screen in turn, in a fresh context, and lets the browser
+// finish its first rasterisation of the page (half a second): four clicks to warm up, then ten
+// timed clicks, ＋ and － in turn, then the renderer's memory.
+const screens = { small: { width: 1024, height: 687, deviceScaleFactor: 1 },
+                  large: { width: 3840, height: 2160, deviceScaleFactor: 2 } };
+const clicks = { small: [], large: [] }, memory = { small: [], large: [] };
+for (let r = 0; r < 5; ++r) {
+  for (const [name, screen] of Object.entries(screens)) {
+    const { ctx, page } = await open(browser, screen);
+    await page.waitForTimeout(500);
+    for (let i = 0; i < 14; ++i) {
+      const time = await clickFrame(page, i % 2 ? 'Command6_1' : 'Command6_0');
+      if (i >= 4)
+        clicks[name].push(time);
+    }
+    memory[name].push(await rendererMemory());
+    await ctx.close();
+  }
+}
 await browser.close();
 
 console.log(JSON.stringify({
+  smallClick: median(clicks.small), largeClick: median(clicks.large),
+  smallMemory: median(memory.small), largeMemory: median(memory.large),
   memset: median(wasm.Memset), fullRedraw: median(wasm.FullRedraw),
   pageFirstFrame: median(starts.page.map(t => t[0])), bareFirstFrame: median(starts.bare.map(t => t[0])),
   pageRendered: median(starts.page.map(t => t[1])), bareRendered: median(starts.bare.map(t => t[1])),

@@ -583,6 +583,7 @@ TEST(Line, ClippedSegmentKeepsThePixelsOfTheWholeSegment)
         {"one end inside", 17, 11, 980, -997},
         {"half pixel ends far out", -999.5f, 420.5f, 700.5f, -280.5f},
         {"grazing a corner", -500, -471, 500, 529},
+        {"shallow, leaving by the side between two rows", 95, 26, -8, 22},
     };
     for (const int width : {1, 3, 25}) {
         PixelCanvas whole(2 * kOffset + 40, 2 * kOffset + 30, kWhite);

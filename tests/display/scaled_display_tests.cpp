@@ -17,7 +17,6 @@ namespace {
 
 const QRect gamenArea(8, 48, 846, 462); // client-area pixels at scale 1
 const QColor grey = rgb(192, 192, 192);
-const QColor black = rgb(0, 0, 0);
 const QColor red = rgb(255, 0, 0);
 
 // QT_SCALE_FACTOR for the programs started while it lives: `scale`, or unset for 1.
@@ -119,29 +118,6 @@ testing::AssertionResult goThroughScenes(double scale, Scenes& scenes)
     return testing::AssertionSuccess();
 }
 
-// The 16 colours of the QBColor palette.
-bool isPaletteColour(QRgb c)
-{
-    static const QRgb palette[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                   0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                   0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-    for (const QRgb p : palette)
-        if ((c & 0xFFFFFF) == p)
-            return true;
-    return false;
-}
-
-// Near a line object at scale 1: some pixel within 2 px is black. The lines are 4 px wide, so
-// at another scale their border may fall anywhere within that margin.
-bool nearLine(const QImage& reference, QPoint at)
-{
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            if (reference.pixel(at.x() + dx, at.y() + dy) == black.rgb())
-                return true;
-    return false;
-}
-
 // The scale-1 coordinates whose pixel a screen pixel may show: the one under the screen pixel's
 // centre, or the two on either side where the centre lies on the border between them (up to
 // rounding, as Qt holds the factor in single precision).
@@ -159,10 +135,9 @@ struct Mismatch {
     QRgb colour;
 };
 
-// Checks every screen pixel of gamen at `scale` against the scale-1 screenshot. Away from the
-// line objects a screen pixel has the colour of its source pixel; near them it is black (the
-// line) or the colour of a source pixel or its neighbours (what the line leaves visible), and
-// always a palette colour: no smoothing, no blending, no stale pixel after a repaint.
+// Checks every screen pixel of gamen at `scale` against the scale-1 screenshot: what gamen shows,
+// line objects and all, is one bitmap enlarged, so each screen pixel has the colour of its
+// source pixel: no smoothing, no blending, no stale pixel after a repaint.
 std::vector<Mismatch> compareMagnified(const QImage& reference, const QImage& scaled, double scale,
                                        long& checked)
 {
@@ -177,21 +152,11 @@ std::vector<Mismatch> compareMagnified(const QImage& reference, const QImage& sc
         for (int x = left; x <= right; ++x) {
             const std::vector<int> columns = sourcesOf(x, scale);
             const QRgb colour = scaled.pixel(x, y);
-            bool line = false;
             bool matches = false;
             for (const int sy : rows)
-                for (const int sx : columns) {
-                    line = line || nearLine(reference, {sx, sy});
+                for (const int sx : columns)
                     matches = matches || reference.pixel(sx, sy) == colour;
-                }
-            if (line && !matches && colour == black.rgb())
-                matches = true;
-            for (int dy = -1; line && !matches && dy <= 1; ++dy)
-                for (int dx = -1; !matches && dx <= 1; ++dx)
-                    for (const int sy : rows)
-                        for (const int sx : columns)
-                            matches = matches || reference.pixel(sx + dx, sy + dy) == colour;
-            if (!matches || !isPaletteColour(colour))
+            if (!matches)
                 wrong.push_back({{x, y}, colour});
             ++checked;
         }
@@ -257,17 +222,10 @@ Scenes* ScaledDisplay::reference_ = nullptr;
 testing::AssertionResult ScaledDisplay::referenceMade_ = testing::AssertionFailure();
 
 // At 2 each canvas pixel is a 2 x 2 block of screen pixels: the source of each of the four is
-// the one canvas pixel, so away from the lines all four have its colour.
+// the one canvas pixel, so all four have its colour.
 TEST_F(ScaledDisplay, AtScaleTwoTheWindowDoublesAndEveryCanvasPixelIsATwoByTwoBlock)
 {
     expectMagnifiedScenes(2);
-
-    // Most of gamen is away from the lines, so a scene mostly hidden by them cannot pass.
-    long blocks = 0;
-    for (int y = gamenArea.top(); y <= gamenArea.bottom(); ++y)
-        for (int x = gamenArea.left(); x <= gamenArea.right(); ++x)
-            blocks += !nearLine(reference_->start, {x, y});
-    EXPECT_GT(blocks, gamenArea.width() * gamenArea.height() * 9 / 10);
 }
 
 // At 1.25 five screen pixels show four canvas pixels, at 1.5 three show two, and the stroke's

@@ -1,5 +1,6 @@
-// Every pair of side counts, reached by clicks on the page's ＋ and －: the page's gamen holds
-// exactly the native core's bitmap for that pair, all 846 x 462 pixels.
+// What the page's picture boxes show against what the native core composes, every pixel: gamen
+// and hyo in the very first frame, with no input (gamen's edge lines and hyo's rules are there),
+// and gamen for every pair of side counts, reached by clicks on the page's ＋ and －.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference } from './page.mjs';
@@ -7,7 +8,19 @@ import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference } fro
 const browser = await launch();
 after(() => browser.close());
 
-test('gamen equals the native bitmap for all 25 pairs of side counts', async () => {
+test('the first frame shows gamen\'s figure with its edges and hyo\'s rules', async () => {
+  const tab = await open(browser);
+  assert.equal(await tab.evaluate(() => polygonAngles.state.frames), 1, 'one frame so far');
+  for (const [id, file, width] of [['gamen', 'shown-gamen-4-3.rgb', 846],
+                                   ['hyo', 'shown-hyo-start.rgb', 1009]]) {
+    const difference = firstDifference(await canvasRgb(tab, id), await readExpected(file), width);
+    assert.equal(difference, null, `${id}: ${difference}`);
+  }
+  assert.deepEqual(await tab.errors(), []);
+  await tab.close();
+});
+
+test('gamen shows the native composition for all 25 pairs of side counts', async () => {
   const steps = JSON.parse(await readExpected('figures.json'));
   assert.equal(new Set(steps.map(s => `${s.outer},${s.inner}`)).size, 25);
   const tab = await open(browser);

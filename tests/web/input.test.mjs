@@ -4,7 +4,7 @@
 // from the boxes' pixels.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, nextFrame, canvasRgb, shownRgb, firstDifference } from './page.mjs';
+import { launch, open, nextFrame, canvasRgb, firstDifference } from './page.mjs';
 import { boxPoints, Fingers, pen, mouseDrag, path } from './input.mjs';
 
 const browser = await launch();
@@ -181,7 +181,7 @@ test('a cancel or a lost capture ends the press as a release does', async () => 
         await fingers.move(1, at.gamen([400, 440]));
       if (tool === 'line') {
         assert.equal(await page.isChecked('#Check1_0 input'), true, `${name}: the line is laid`);
-        const shown = await shownRgb(page, 'gamen');
+        const shown = await canvasRgb(page, 'gamen');
         assert.ok(isRed(shown, 'gamen', [250, 440]), `${name}: and shows`);
         assert.ok(!isRed(shown, 'gamen', [350, 440]), `${name}: up to where the press ended`);
       } else {
@@ -231,12 +231,12 @@ test('a control that changes the tool under a finger\'s line ends the line: tick
     const core = page.evaluate(() => polygonAngles.form().controls.find(k => k.id === 'Check1_0').value);
     assert.equal(await core, c.kept ? 1 : 0, `${c.name}: the core's box`);
     assert.equal(await page.isChecked('#Check1_0 input'), c.kept, `${c.name}: the page's box`);
-    const shown = await shownRgb(page, 'gamen');
+    const shown = await canvasRgb(page, 'gamen');
     assert.equal(isRed(shown, 'gamen', [250, 150]), c.kept, `${c.name}: the line shows`);
     assert.equal(isRed(shown, 'gamen', [370, 270]), false, `${c.name}: to where the finger was`);
     if (c.kept) {
       await click(page, 'Check1_0');
-      assert.equal(isRed(await shownRgb(page, 'gamen'), 'gamen', [250, 150]), false,
+      assert.equal(isRed(await canvasRgb(page, 'gamen'), 'gamen', [250, 150]), false,
                    `${c.name}: unticking takes the line away`);
     }
     assert.deepEqual(await errors(), []);

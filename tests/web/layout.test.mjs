@@ -3,7 +3,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './engines/chromium.mjs';
-import { open, nextFrame, pixel, readExpected } from './page.mjs';
+import { open, nextFrame, readExpected, canvasRgb, screenshotRgb } from './page.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -124,19 +124,40 @@ test('the form fills the window, keeping its proportions, and the canvases stay 
   }
 });
 
-test('after the window is resized, the line objects are drawn again at its scale', async () => {
-  const tab = await open(browser);
-  const { page } = tab;
-  await tab.click('Command4'); // the grid
-  await nextFrame(tab);
-  await page.setViewportSize({ width: 2048, height: 1374 });
-  await nextFrame(tab);
-  // A vertical and a horizontal grid line, at twice their places at scale 1, and between.
-  assert.equal(await page.evaluate(() => document.getElementById('gamen').nextElementSibling.width),
-               2 * 846);
-  for (const [x, y, rgba] of [[201, 10, [192, 192, 192, 255]], [10, 501, [192, 192, 192, 255]],
-                              [225, 225, [0, 0, 0, 0]]])
-    assert.deepEqual(await pixel(tab, 'gamen', x, y, 'objects'), rgba, `(${x}, ${y})`);
-  assert.deepEqual(await tab.errors(), []);
-  await tab.close();
+// The box pixels a screen pixel may show at a scale: the one under its centre, or the two on
+// either side where the centre lies on their border.
+function sourcesOf(screen, scale) {
+  const centre = (screen + 0.5) / scale, nearest = Math.round(centre);
+  return Math.abs(centre - nearest) < 1e-6 ? [nearest - 1, nearest] : [Math.floor(centre)];
+}
+
+test('after the window is resized, gamen shows what the core composed, enlarged without smoothing',
+     async () => {
+  for (const [width, height, scale] of [[2048, 1374, 2], [1536, 1031, 1.5]]) {
+    const tab = await open(browser);
+    const { page } = tab;
+    await page.click('#Command4'); // the grid, one pixel wide
+    await nextFrame(page);
+    await page.setViewportSize({ width, height });
+    await nextFrame(page);
+    const source = await canvasRgb(page, 'gamen');
+    const r = await page.evaluate(() => document.getElementById('gamen').getBoundingClientRect().toJSON());
+    assert.equal(r.width, 846 * scale);
+    const shot = await screenshotRgb(page, { x: Math.ceil(r.x), y: Math.ceil(r.y),
+                                             width: Math.floor(r.width) - 1,
+                                             height: Math.floor(r.height) - 1 });
+    const wrong = [];
+    for (let y = 0; y < shot.height; ++y)
+      for (let x = 0; x < shot.width; ++x) {
+        const i = 3 * (y * shot.width + x);
+        const colour = shot.rgb.readUIntBE(i, 3);
+        const rows = sourcesOf(y + Math.ceil(r.y) - r.y, scale);
+        const columns = sourcesOf(x + Math.ceil(r.x) - r.x, scale);
+        if (!rows.some(v => columns.some(u => source.readUIntBE(3 * (v * 846 + u), 3) === colour)))
+          wrong.push(`(${x}, ${y}) #${colour.toString(16)}`);
+      }
+    assert.deepEqual(wrong.slice(0, 8), [], `at ${scale}: ${wrong.length} screen pixels`);
+    assert.deepEqual(await tab.errors(), []);
+    await tab.close();
+  }
 });

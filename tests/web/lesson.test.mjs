@@ -1,7 +1,7 @@
 // A short lesson with the mouse, in any engine: record columns and take one back, notes and the
 // eraser on both boxes, two straight lines, the grid, 初期画面; and the right button on both boxes.
-// Each step is checked against what it must do to the pixels: gamen's and hyo's canvases hold
-// the core's bitmaps, the objects' canvas above gamen holds the line objects.
+// Each step is checked against what it must do to the pixels: gamen's and hyo's canvases show
+// the core's bitmaps with the line objects above them.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, open, nextFrame, canvasRgb, pixel, readExpected, firstDifference } from './page.mjs';
@@ -9,6 +9,12 @@ import { gamen, hyo, white, blue, red, grey, assertPixels, inked, state, row, cl
 
 const browser = await launch();
 after(() => browser.close());
+
+// The two straight lines lie where the native core's replay lays them, and gamen then shows what
+// the native core shows.
+const lines = JSON.parse(await readExpected('replays.json'))
+  .find(r => r.name === 'two-lines-on-the-pentagon');
+const [blueLine, redLine] = lines.steps.filter(s => s.drag).map(s => s.drag);
 
 // Drags with the left button through the points (box pixels), each stretch in 8 moves.
 async function drag(tab, box, points) {
@@ -27,7 +33,8 @@ test('a lesson with the mouse', async () => {
   const tab = await open(browser);
   const startGamen = await canvasRgb(tab, 'gamen');
   const startHyo = await canvasRgb(tab, 'hyo');
-  assert.equal(inked(startHyo, 0, hyo.width, 0, 161), 0, 'the table starts empty');
+  assert.equal(firstDifference(startHyo, await readExpected('shown-hyo-start.rgb'), hyo.width), null,
+               'the table starts empty, its rules shown');
 
   // Two columns recorded (the second for 5 and 3 sides), the second taken back.
   await click(tab, 'Command8');
@@ -38,7 +45,9 @@ test('a lesson with the mouse', async () => {
   }
   await click(tab, 'Command6_0');
   await click(tab, 'Command8');
-  assert.ok(inked(await canvasRgb(tab, 'hyo'), 240, 300, 20, 100) > 40, 'column 2');
+  const twoColumns = await canvasRgb(tab, 'hyo');
+  assert.ok(inked(twoColumns, 240, 300, 20, 50) + inked(twoColumns, 240, 300, 60, 100) > 40,
+            'column 2, between the rules');
   assert.equal((await state(tab, 'Command10')).disabled, false);
   await click(tab, 'Command10');
   assert.equal(firstDifference(await canvasRgb(tab, 'hyo'), oneColumn, hyo.width), null,
@@ -61,47 +70,46 @@ test('a lesson with the mouse', async () => {
   await assertPixels(tab, hyo, row(650, 750, 140), white, 'erased');
   await assertPixels(tab, hyo, [[610, 140], [790, 140]], blue, 'the note beyond the eraser');
 
-  // Two straight lines, blue and red. They lie above the bitmap.
+  // Two straight lines, blue and red. They lie above the notes.
   await click(tab, 'Command5');
   await click(tab, 'Option2_2');
-  await drag(tab, gamen, [[50, 400], [250, 420]]);
+  await drag(tab, gamen, blueLine);
   await click(tab, 'Option2_0');
-  await drag(tab, gamen, [[600, 20], [700, 40], [800, 60]]);
+  await drag(tab, gamen, redLine);
   assert.equal((await state(tab, 'Check1_0')).checked, true);
   assert.equal((await state(tab, 'Check1_1')).checked, true);
   assert.equal((await state(tab, 'Check1_2')).checked, false);
-  assert.deepEqual(await pixel(tab, 'gamen', 150, 410, 'objects'), [...blue, 255]);
-  assert.deepEqual(await pixel(tab, 'gamen', 700, 40, 'objects'), [...red, 255]);
+  assert.deepEqual(await pixel(tab, 'gamen', 150, 410), [...blue, 255]);
+  assert.deepEqual(await pixel(tab, 'gamen', 700, 40), [...red, 255]);
 
   // The grid, on and off.
   await click(tab, 'Command4');
   assert.equal((await state(tab, 'Command4')).weight, '700');
-  assert.deepEqual(await pixel(tab, 'gamen', 100, 5, 'objects'), [...grey, 255]);
-  assert.deepEqual(await pixel(tab, 'gamen', 5, 250, 'objects'), [...grey, 255]);
+  assert.deepEqual(await pixel(tab, 'gamen', 100, 5), [...grey, 255]);
+  assert.deepEqual(await pixel(tab, 'gamen', 5, 250), [...grey, 255]);
   await click(tab, 'Command4');
   assert.equal((await state(tab, 'Command4')).weight, '400');
-  assert.deepEqual(await pixel(tab, 'gamen', 100, 5, 'objects'), [0, 0, 0, 0]);
+  assert.deepEqual(await pixel(tab, 'gamen', 100, 5), [...white, 255]);
 
-  // 初期画面: the start-up pixels, no notes, no columns, no lines.
+  // 初期画面: the start-up pixels, no notes, no columns, no straight lines.
   await click(tab, 'Command1');
   assert.equal(firstDifference(await canvasRgb(tab, 'gamen'), startGamen, gamen.width), null);
   assert.equal(firstDifference(await canvasRgb(tab, 'hyo'), startHyo, hyo.width), null);
-  assert.deepEqual(await pixel(tab, 'gamen', 150, 410, 'objects'), [0, 0, 0, 0]);
   assert.equal((await state(tab, 'Check1_0')).checked, false);
   assert.equal(await tab.evaluate(() => document.getElementById('Label6').textContent), '四角形');
   assert.deepEqual(await tab.errors(), []);
   await tab.close();
 });
 
-// A press of the right button on each box, after a column, a note on each box and a line, for 5
-// and 3 sides. WebKit's driver holds the right button down for good (its release arrives as the
+// A press of the right button on each box, after a column, a note on each box and two lines,
+// for 5 and 3 sides. WebKit's driver holds the right button down for good (its release arrives as the
 // left button's), so each press ends its page there.
 test('the right button wipes gamen\'s notes, keeping the lines, and clears the table', async () => {
   const cases = [
     { on: gamen, at: [420, 20], async check(tab) {
-      assert.equal(firstDifference(await canvasRgb(tab, 'gamen'), await readExpected('gamen-5-3.rgb'),
-                                   gamen.width), null, 'gamen');
-      assert.deepEqual(await pixel(tab, 'gamen', 150, 410, 'objects'), [...blue, 255], 'the line');
+      assert.equal(firstDifference(await canvasRgb(tab, 'gamen'),
+                                   await readExpected(lines.files.gamen), gamen.width), null,
+                   'gamen with its lines');
       await assertPixels(tab, hyo, row(610, 790, 140), blue, 'the note on the other box');
     } },
     { on: hyo, at: [500, 80], async check(tab, startHyo) {
@@ -121,7 +129,9 @@ test('the right button wipes gamen\'s notes, keeping the lines, and clears the t
     await drag(tab, hyo, [[600, 140], [800, 140]]);
     await click(tab, 'Command5');
     await click(tab, 'Option2_2');
-    await drag(tab, gamen, [[50, 400], [250, 420]]);
+    await drag(tab, gamen, blueLine);
+    await click(tab, 'Option2_0');
+    await drag(tab, gamen, redLine);
     const [x, y] = [c.on.x + c.at[0], c.on.y + c.at[1]];
     await tab.mouseDown(x, y, 'right');
     if (!tab.rightButtonSticks)

@@ -1,6 +1,7 @@
 // The page opened from disk with every request but the page's own file refused: it asks for
-// nothing else, and it is the same program (start-up pixels and a side-count click against the
-// native core). A browser without WebAssembly, or with scripts off, shows a plain message.
+// nothing else, and it is the same program (what gamen shows at start-up and after a side-count
+// click, against the native core). A browser without WebAssembly, or with scripts off, shows a
+// plain message.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './engines/chromium.mjs';
@@ -14,7 +15,7 @@ test('from file:// with the network refused, the page requests nothing and works
   const tab = await open(browser);
   const requested = [];
   tab.page.on('request', r => requested.push(r.url()));
-  for (const [click, file] of [[null, 'gamen-4-3.rgb'], ['Command7_0', 'gamen-4-4.rgb']]) {
+  for (const [click, file] of [[null, 'shown-gamen-4-3.rgb'], ['Command7_0', 'shown-gamen-4-4.rgb']]) {
     if (click) {
       await tab.click(click);
       await nextFrame(tab);

@@ -14,6 +14,7 @@
 //                          then holds it down for the rest of the page's life
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 export const pageFile = path.resolve(process.env.POLYGON_ANGLES_PAGE ?? 'build-web/polygon-angles.html');
 
@@ -80,36 +81,25 @@ export function nextFrame(tab) {
   return tab.evaluate(() => new Promise(r => requestAnimationFrame(() => r())));
 }
 
-// RGBA bytes of a rectangle [x, y, width, height] of a box (all of it by default), row by row,
-// from its bitmap (`layer` 'bitmap'), from the line objects above it ('objects'), or as shown,
-// the bitmap with every canvas above it drawn over ('shown'). `tab` may be a Playwright page
-// too: the function in the page takes its arguments as one array.
-async function rgba(tab, id, layer, rect = null) {
-  const base64 = await tab.evaluate(([id, layer, rect]) => {
-    const bitmap = document.getElementById(id);
-    let canvas = layer === 'objects' ? bitmap.nextElementSibling : bitmap;
-    if (layer === 'shown') {
-      canvas = document.createElement('canvas');
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
-      const g = canvas.getContext('2d');
-      g.imageSmoothingEnabled = false;
-      for (const above of bitmap.parentElement.querySelectorAll('canvas'))
-        g.drawImage(above, 0, 0, bitmap.width, bitmap.height);
-    }
+// RGBA bytes of a rectangle [x, y, width, height] of what a box shows (all of it by default),
+// row by row. `tab` may be a Playwright page too: the function in the page takes its arguments
+// as one array.
+async function rgba(tab, id, rect = null) {
+  const base64 = await tab.evaluate(([id, rect]) => {
+    const canvas = document.getElementById(id);
     const [x, y, width, height] = rect ?? [0, 0, canvas.width, canvas.height];
     const bytes = canvas.getContext('2d').getImageData(x, y, width, height).data;
     let s = '';
     for (let i = 0; i < bytes.length; i += 0x8000)
       s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(s);
-  }, [id, layer, rect]);
+  }, [id, rect]);
   return Buffer.from(base64, 'base64');
 }
 
-// A box's pixels as RGB bytes, row by row.
-export async function canvasRgb(tab, id, layer = 'bitmap') {
-  const bytes = await rgba(tab, id, layer);
+// What a box shows as RGB bytes, row by row.
+export async function canvasRgb(tab, id) {
+  const bytes = await rgba(tab, id);
   const rgb = Buffer.alloc(bytes.length / 4 * 3);
   for (let i = 0, j = 0; i < bytes.length; i += 4, j += 3) {
     rgb[j] = bytes[i];
@@ -119,15 +109,9 @@ export async function canvasRgb(tab, id, layer = 'bitmap') {
   return rgb;
 }
 
-// What a box shows as RGB bytes, in the box's pixels: at scale 1 and one device pixel to a CSS
-// pixel, what the user sees of it.
-export function shownRgb(tab, id) {
-  return canvasRgb(tab, id, 'shown');
-}
-
-// RGBA of one pixel of a box.
-export async function pixel(tab, id, x, y, layer = 'bitmap') {
-  return Array.from(await rgba(tab, id, layer, [x, y, 1, 1]));
+// RGBA of one pixel of what a box shows.
+export async function pixel(tab, id, x, y) {
+  return Array.from(await rgba(tab, id, [x, y, 1, 1]));
 }
 
 // What the native core wrote for the tests (tests/web/expectations.cpp).
@@ -150,4 +134,49 @@ export function firstDifference(actual, expected, width) {
     }
   }
   return null;
+}
+
+// The part `clip` (CSS pixels) of what the page shows, as { width, height, rgb } in screen
+// pixels, RGB bytes row by row.
+export async function screenshotRgb(page, clip) {
+  return decodePng(await page.screenshot({ clip, type: 'png' }));
+}
+
+// A PNG of 8-bit RGB or RGBA pixels, not interlaced (as the browser's screenshots are).
+function decodePng(png) {
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const chunk = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height, channels] = [chunk.readUInt32BE(0), chunk.readUInt32BE(4), { 2: 3, 6: 4 }[chunk[9]]];
+      if (chunk[8] !== 8 || !channels || chunk[12] !== 0)
+        throw new Error('a PNG of another kind');
+    } else if (type === 'IDAT') {
+      data.push(chunk);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const o = y * stride + i;
+      const a = i >= channels ? pixels[o - channels] : 0;
+      const b = y ? pixels[o - stride] : 0;
+      const c = y && i >= channels ? pixels[o - stride - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      pixels[o] = (line[i] + predicted) & 0xFF;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; i < pixels.length; i += channels, j += 3)
+    pixels.copy(rgb, j, i, i + 3);
+  return { width, height, rgb };
 }

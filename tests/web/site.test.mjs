@@ -108,7 +108,7 @@ test(`after one visit the site works with the network ${how}`, { timeout: 60_000
     await lose(site, ctx);
     await page.reload();
     await started(page);
-    for (const [click, file] of [[null, 'gamen-4-3.rgb'], ['Command7_0', 'gamen-4-4.rgb']]) {
+    for (const [click, file] of [[null, 'shown-gamen-4-3.rgb'], ['Command7_0', 'shown-gamen-4-4.rgb']]) {
       if (click) {
         await page.click('#' + click);
         await nextFrame(page);

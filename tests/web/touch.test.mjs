@@ -61,12 +61,12 @@ test('a finger and a pen write, erase and draw lines', async () => {
   await assertPixels(tab, hyo, row(650, 750, 140), white, 'erased');
   await assertPixels(tab, hyo, [[610, 140], [790, 140]], blue, 'the note beyond the eraser');
 
-  // A red straight line with a finger, above the bitmap.
+  // A red straight line with a finger, above the notes.
   await click(tab, 'Command5');
   await click(tab, 'Option2_0');
   await drag(tab, cdp, 'touch', gamen, [[600, 20], [700, 40], [800, 60]]);
   assert.equal((await state(tab, 'Check1_0')).checked, true);
-  assert.deepEqual(await pixel(tab, 'gamen', 700, 40, 'objects'), [...red, 255]);
+  assert.deepEqual(await pixel(tab, 'gamen', 700, 40), [...red, 255]);
   assert.deepEqual(await tab.errors(), []);
   await tab.close();
 });
