@@ -15,12 +15,25 @@ export function launch() {
                            headless: true, args });
 }
 
-// Opens `file` (the page by default) in a new context of the given window size. Every request
-// that is not for a file: URL is aborted and listed in `refused`; errors of the page are listed
-// in `errors`.
-export async function open(browser, { width = 1024, height = 687, file = pageFile, ...context } = {}) {
+// The page's module built without SIMD, beside the page in the build (web/CMakeLists.txt).
+export const plainFolder = path.join(path.dirname(pageFile), 'plain');
+
+// For an init script: WebAssembly as in a browser without SIMD (Safari before 16.4), which finds
+// every module invalid that holds the byte of SIMD's opcodes, as the page's SIMD probe does.
+export function withoutSimd() {
+  const validate = WebAssembly.validate;
+  WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+}
+
+// Opens `file` (the page by default) in a new context of the given window size, after running
+// `init` in it first where given (a function, or a list of them). Every request that is not for a file: URL is
+// aborted and listed in `refused`; errors of the page are listed in `errors`.
+export async function open(browser, { width = 1024, height = 687, file = pageFile, init,
+                                      ...context } = {}) {
   const ctx = await browser.newContext({ viewport: { width, height }, ...context });
   const page = await ctx.newPage();
+  for (const script of [init ?? []].flat())
+    await page.addInitScript(script);
   const refused = [];
   await page.route('**', route => {
     const url = route.request().url();
