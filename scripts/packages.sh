@@ -5,9 +5,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libglx-dev libegl-d
 RUN_PACKAGES=(fonts-ipafont-gothic)
 # The web page: Debian's Emscripten (./run --web and ./test build the page with it).
 WEB_BUILD_PACKAGES=(emscripten)
-# Testing the web page: Debian's Chromium, driven by playwright-core from package.json. Node and
-# npm come from Debian's nodejs and npm where no npm is installed.
-WEB_TEST_PACKAGES=(chromium)
+# Testing the web page: Debian's Chromium, driven by playwright-core from package.json, and
+# wabt's wasm-validate for the WebAssembly features of its modules. Node and npm come from
+# Debian's nodejs and npm where no npm is installed.
+WEB_TEST_PACKAGES=(chromium wabt)
 # Testing: GoogleTest, Google Benchmark, a real display with real input and screenshots, and the
 # menu-entry and metainfo validators, the .deb tools (dpkg-shlibdeps) and the SVG renderer that
 # checks the icon's PNGs for tests/install.
