@@ -44,7 +44,9 @@ function inked(rgb, left, right, top, bottom) {
 const state = (page, id) => page.evaluate(id => {
   const el = document.getElementById(id);
   const input = el.querySelector('input') ?? el;
-  return { checked: input.checked, disabled: input.disabled, weight: getComputedStyle(el).fontWeight };
+  const style = getComputedStyle(el);
+  return { checked: input.checked, disabled: input.disabled, weight: style.fontWeight,
+           colour: style.color };
 }, id);
 
 // Drags through the points (box pixels): the mouse, a finger (CDP touch events) or a pen (CDP
@@ -107,8 +109,12 @@ test('a lesson with mouse, finger and pen', async () => {
 
   // Notes: blue thick with the mouse on gamen, red thin with a pen whose moves arrive
   // coalesced, blue thick with a finger on hyo.
+  // The pen's options are greyed while it is off.
+  assert.deepEqual(await state(page, 'Option1_0'),
+                   { checked: false, disabled: true, weight: '400', colour: 'rgb(128, 128, 128)' });
   await click(page, 'Command3');
-  assert.deepEqual(await state(page, 'Option1_0'), { checked: true, disabled: false, weight: '400' });
+  assert.deepEqual(await state(page, 'Option1_0'),
+                   { checked: true, disabled: false, weight: '400', colour: 'rgb(0, 0, 0)' });
   await click(page, 'Option1_6');
   await drag(page, cdp, 'mouse', gamen, [[100, 30], [300, 30]]);
   await assertPixels(page, gamen, row(110, 290, 30), blue, 'the mouse\'s note');
