@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 // SSE2 is there wherever the compiler targets it: every x86-64, 32-bit x86 built for it, and
 // WebAssembly through Emscripten's SSE2 header, which needs -msimd128 -msse2.
@@ -48,6 +49,25 @@ inline unsigned blockMatches(const Rgb* p, __m128i colour)
 }
 #endif
 
+// Whether any of the eight pixels from p on is `colour`. Each 64-bit word holds two pixels; a
+// pixel's 32 bits, XORed with the colour, are zero where it matches. Adding 0x7FFFFFFF to the low
+// 31 bits carries into bit 31 unless they are all zero, so bit 31 of (low 31 + 0x7FFFFFFF) | x
+// is clear exactly where x is zero, and no carry crosses into the other pixel.
+inline bool groupHasColour(const Rgb* p, Rgb colour)
+{
+    constexpr std::uint64_t low31 = 0x7FFFFFFF7FFFFFFFu;
+    constexpr std::uint64_t high = 0x8000000080000000u;
+    const std::uint64_t pair = std::uint64_t(colour) * 0x100000001u;
+    std::uint64_t nonzero = high;
+    for (int k = 0; k < 8; k += 2) {
+        std::uint64_t x;
+        std::memcpy(&x, p + k, 8);
+        x ^= pair;
+        nonzero &= ((x & low31) + low31) | x;
+    }
+    return (nonzero & high) != high;
+}
+
 // Bit i set where pixel 64 w + i of the row is `colour`, and for every i past the row's end.
 template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colour)
 {
@@ -78,7 +98,14 @@ template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colou
         }
     }
 #endif
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    // Eight pixels at a time in 64-bit words, two pixels each: a group without the colour, as
+    // most are, costs four steps and no pixel's own compare.
+    for (; i + 8 <= count; i += 8)
+        if (groupHasColour(p + i, colour))
+            for (int j = i; j < i + 8; ++j)
+                bits |= std::uint64_t(p[j] == colour) << j;
+    for (; i < count; ++i)
         bits |= std::uint64_t(p[i] == colour) << i;
     return bits;
 }
@@ -121,5 +148,13 @@ template <RowScan scan> inline void paintRun(Rgb* p, int count, Rgb colour)
         return;
     }
 #endif
-    std::fill_n(p, count, colour);
+    // Two pixels a 64-bit store.
+    int i = 0;
+    if (count >= 2) {
+        const std::uint64_t pair = std::uint64_t(colour) * 0x100000001u;
+        for (; i + 2 <= count; i += 2)
+            std::memcpy(p + i, &pair, 8);
+    }
+    if (i < count)
+        p[i] = colour;
 }

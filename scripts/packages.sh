@@ -7,9 +7,10 @@ RUN_PACKAGES=(fonts-ipafont-gothic)
 WEB_BUILD_PACKAGES=(emscripten)
 # Testing the web page in three engines, driven by the clients in package.json: Chromium
 # (playwright-core), Firefox ESR (puppeteer-core over WebDriver BiDi) and WebKitGTK's MiniBrowser
-# (selenium-webdriver through WebKitWebDriver, on Xvfb from TEST_PACKAGES). Node and npm come
-# from Debian's nodejs and npm where no npm is installed.
-WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver)
+# (selenium-webdriver through WebKitWebDriver, on Xvfb from TEST_PACKAGES); and wabt's
+# wasm-validate for the WebAssembly features of its modules. Node and npm come from Debian's
+# nodejs and npm where no npm is installed.
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver wabt)
 # Testing: GoogleTest, Google Benchmark, a real display with real input and screenshots, and the
 # menu-entry and metainfo validators, the .deb tools (dpkg-shlibdeps) and the SVG renderer that
 # checks the icon's PNGs for tests/install.

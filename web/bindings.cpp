@@ -8,7 +8,9 @@
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#ifdef __wasm_simd128__
 #include <wasm_simd128.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -24,15 +26,25 @@ EM_JS(void, js_box_changed, (), { Module.front.boxChanged(); });
 namespace {
 
 // `count` pixels of a bitmap row (B, G, R, A in memory) as R, G, B, A bytes: the red and blue
-// bytes swapped, four pixels a shuffle. The first frame copies all of gamen before the browser
-// has optimised this code, so it must be quick from the start.
+// bytes swapped. The first frame copies all of gamen before the browser has optimised this code,
+// so it must be quick from the start: four pixels a shuffle with SIMD, two a 64-bit word without.
 void copyAsRgba(const Rgb* from, int count, std::uint8_t* to)
 {
     int x = 0;
+#ifdef __wasm_simd128__
     for (; x + 4 <= count; x += 4)
         wasm_v128_store(to + 4 * x,
                         wasm_i8x16_shuffle(wasm_v128_load(from + x), wasm_i32x4_splat(0), 2, 1, 0,
                                            3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+#else
+    for (; x + 2 <= count; x += 2) {
+        std::uint64_t p;
+        std::memcpy(&p, from + x, 8);
+        const std::uint64_t rgba = (p & 0xFF00FF00FF00FF00u) | ((p >> 16) & 0x000000FF000000FFu) |
+                                   ((p & 0x000000FF000000FFu) << 16);
+        std::memcpy(to + 4 * x, &rgba, 8);
+    }
+#endif
     for (; x < count; ++x) {
         const Rgb p = from[x];
         const std::uint32_t rgba = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);

@@ -1,13 +1,16 @@
-// Emscripten's pre-js for the pages: where the browser decodes base64 natively
-// (Uint8Array.fromBase64), the embedded WebAssembly is decoded and instantiated directly
-// instead of through a fetch of its data: URL, which cost 15 to 20 ms more at start-up in
-// Chromium. It reads the names of Emscripten's own glue (wasmBinaryFile, dataURIPrefix,
-// readyPromiseReject) from the scope this file is pasted into.
-if (typeof Uint8Array.fromBase64 === 'function') {
-  Module['instantiateWasm'] = (imports, receiveInstance) => {
-    const bytes = Uint8Array.fromBase64(wasmBinaryFile.slice(dataURIPrefix.length));
-    WebAssembly.instantiate(bytes, imports)
-      .then(result => receiveInstance(result.instance, result.module), readyPromiseReject);
-    return {};
-  };
-}
+// Emscripten's pre-js for the pages: instantiates the embedded WebAssembly, or the module the
+// page hands over as Module.wasmBase64 (the same program built without SIMD, for browsers that
+// lack it), from its base64. Where the browser decodes base64 natively (Uint8Array.fromBase64)
+// the bytes come straight from it; elsewhere from a fetch of the data: URL, which cost 15 to
+// 20 ms more at start-up in Chromium. It reads the names of Emscripten's own glue
+// (wasmBinaryFile, dataURIPrefix, readyPromiseReject) from the scope this file is pasted into.
+Module['instantiateWasm'] = (imports, receiveInstance) => {
+  const base64 = Module['wasmBase64'] || wasmBinaryFile.slice(dataURIPrefix.length);
+  const bytes = typeof Uint8Array.fromBase64 === 'function'
+    ? Promise.resolve(Uint8Array.fromBase64(base64))
+    : fetch(dataURIPrefix + base64).then(response => response.arrayBuffer());
+  bytes.then(binary => WebAssembly.instantiate(binary, imports))
+    .then(result => receiveInstance(result.instance, result.module))
+    .catch(readyPromiseReject);
+  return {};
+};

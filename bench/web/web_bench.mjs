@@ -1,60 +1,49 @@
-// Runs in headless Chromium, from one run: Memset and FullRedraw inside the WebAssembly module
-// (build-web/polygon-angles-bench.html), the page's start-up from navigation to its first frame
-// against bench/web/bare.html, a ＋ click's frame and the renderer's memory on a 3840 x 2160
-// screen of device pixel ratio 2 against the same at 1024 x 687 and 1, and the page's size.
-// Prints JSON for bench/web-report.
+// Runs in headless Chromium, from one run: Memset and FullRedraw inside each of the page's two
+// WebAssembly modules, with SIMD and without (build-web/polygon-angles-bench.html and its twin
+// in build-web/plain/), the page's start-up from navigation to its first frame with each module
+// (the one without SIMD taken as a browser without SIMD takes it) against bench/web/bare.html,
+// a ＋ click's frame and the renderer's memory on a 3840 x 2160 screen of device pixel ratio 2
+// against the same at 1024 x 687 and 1, and the page's size. Prints JSON for bench/web-report.
 // Usage: node bench/web/web_bench.mjs [start-up rounds]
 import { launch } from '../../tests/web/engines/chromium.mjs';
-import { open, pageFile } from '../../tests/web/page.mjs';
+import { open, pageFile, plainFolder, withoutSimd } from '../../tests/web/page.mjs';
 import { readFile, stat } from 'node:fs/promises';
+import { startups, median, bare } from './startup.mjs';
 import path from 'node:path';
 
 const rounds = Number(process.argv[2] ?? 15);
-const median = values => {
-  const s = [...values].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 const browser = await launch();
 
 // Five repetitions of each benchmark, interleaved; each repetition long enough (about 0.2 s)
 // for the browser's coarse clock, in microseconds per iteration.
-const { ctx, page } = await open(browser, { file: path.join(path.dirname(pageFile), 'polygon-angles-bench.html') });
-const wasm = await page.evaluate(async () => {
-  const core = await window.benchCore;
-  const perIteration = (f, iterations) => 1000 * f(iterations) / iterations;
-  const iterations = {};
-  for (const [name, f] of [['Memset', core._pa_bench_memset], ['FullRedraw', core._pa_bench_full_redraw]]) {
-    let n = 16;
-    while (f(n) < 200)
-      n *= 2;
-    iterations[name] = [f, n];
-  }
-  const times = { Memset: [], FullRedraw: [] };
-  for (let r = 0; r < 5; ++r)
-    for (const name of r % 2 ? ['FullRedraw', 'Memset'] : ['Memset', 'FullRedraw'])
-      times[name].push(perIteration(...iterations[name]));
-  return times;
-});
-await ctx.close();
-
-// Start-up: each round loads the page and the bare page in a fresh tab each, in turn. Each
-// records when its first frame began (its animation callback) and when that frame's rendering
-// (style, layout, paint) was done.
-const starts = { page: [], bare: [] };
-const bare = path.resolve(path.dirname(new URL(import.meta.url).pathname), 'bare.html');
-for (let r = 0; r < rounds; ++r) {
-  for (const [name, file] of [['page', pageFile], ['bare', bare]]) {
-    const { ctx, page } = await open(browser, { file });
-    starts[name].push(await page.evaluate(() => new Promise(resolve => {
-      const poll = () => {
-        const s = window.polygonAngles ? polygonAngles.state : window;
-        s.firstRendered ? resolve([s.firstFrame, s.firstRendered]) : requestAnimationFrame(poll);
-      };
-      poll();
-    })));
-    await ctx.close();
-  }
+async function redraw(folder) {
+  const { ctx, page } = await open(browser, { file: path.join(folder, 'polygon-angles-bench.html') });
+  const times = await page.evaluate(async () => {
+    const core = await window.benchCore;
+    const perIteration = (f, iterations) => 1000 * f(iterations) / iterations;
+    const iterations = {};
+    for (const [name, f] of [['Memset', core._pa_bench_memset], ['FullRedraw', core._pa_bench_full_redraw]]) {
+      let n = 16;
+      while (f(n) < 200)
+        n *= 2;
+      iterations[name] = [f, n];
+    }
+    const times = { Memset: [], FullRedraw: [] };
+    for (let r = 0; r < 5; ++r)
+      for (const name of r % 2 ? ['FullRedraw', 'Memset'] : ['Memset', 'FullRedraw'])
+        times[name].push(perIteration(...iterations[name]));
+    return times;
+  });
+  await ctx.close();
+  return { memset: median(times.Memset), fullRedraw: median(times.FullRedraw) };
 }
+const simd = await redraw(path.dirname(pageFile));
+const plain = await redraw(plainFolder);
+
+// Start-up: the page with SIMD, the page as a browser without SIMD loads it, and the bare page.
+const starts = await startups(browser, { page: { file: pageFile },
+                                         plain: { file: pageFile, init: withoutSimd },
+                                         bare: { file: bare } }, rounds);
 
 // A ＋ or － click's frame, in ms: from the click, which runs the handler, to its end, and from
 // the start of the next frame (the time its animation callbacks are given) to the end of that
@@ -105,11 +94,14 @@ for (let r = 0; r < 5; ++r) {
 }
 await browser.close();
 
+const firstFrame = name => starts[name].firstFrame;
+const rendered = name => starts[name].rendered;
 console.log(JSON.stringify({
   smallClick: median(clicks.small), largeClick: median(clicks.large),
   smallMemory: median(memory.small), largeMemory: median(memory.large),
-  memset: median(wasm.Memset), fullRedraw: median(wasm.FullRedraw),
-  pageFirstFrame: median(starts.page.map(t => t[0])), bareFirstFrame: median(starts.bare.map(t => t[0])),
-  pageRendered: median(starts.page.map(t => t[1])), bareRendered: median(starts.bare.map(t => t[1])),
+  simd, plain,
+  pageFirstFrame: firstFrame('page'), plainFirstFrame: firstFrame('plain'),
+  bareFirstFrame: firstFrame('bare'),
+  pageRendered: rendered('page'), plainRendered: rendered('plain'), bareRendered: rendered('bare'),
   bytes: (await stat(pageFile)).size, rounds,
 }));

@@ -24,11 +24,13 @@ export function inked(rgb, left, right, top, bottom) {
   return n;
 }
 
-// A control's check mark, whether it is disabled, and its font weight.
+// A control's check mark, whether it is disabled, its font weight and its caption's colour.
 export const state = (tab, id) => tab.evaluate(id => {
   const el = document.getElementById(id);
   const input = el.querySelector('input') ?? el;
-  return { checked: input.checked, disabled: input.disabled, weight: getComputedStyle(el).fontWeight };
+  const style = getComputedStyle(el);
+  return { checked: input.checked, disabled: input.disabled, weight: style.fontWeight,
+           colour: style.color };
 }, id);
 
 // Points from (x0, y) to (x1, y) every 10 pixels.

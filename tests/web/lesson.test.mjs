@@ -54,8 +54,12 @@ test('a lesson with the mouse', async () => {
                'taking back leaves the first column as it was printed');
 
   // Notes in blue, thick, on both boxes; then the eraser, thick on gamen and thin on hyo.
+  // The pen's options are greyed while it is off.
+  assert.deepEqual(await state(tab, 'Option1_0'),
+                   { checked: false, disabled: true, weight: '400', colour: 'rgb(128, 128, 128)' });
   await click(tab, 'Command3');
-  assert.deepEqual(await state(tab, 'Option1_0'), { checked: true, disabled: false, weight: '400' });
+  assert.deepEqual(await state(tab, 'Option1_0'),
+                   { checked: true, disabled: false, weight: '400', colour: 'rgb(0, 0, 0)' });
   await click(tab, 'Option1_6');
   await drag(tab, gamen, [[100, 30], [300, 30]]);
   await assertPixels(tab, gamen, row(110, 290, 30), blue, 'the note');

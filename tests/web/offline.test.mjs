@@ -1,6 +1,6 @@
 // The page opened from disk with every request but the page's own file refused: it asks for
 // nothing else, and it is the same program (what gamen shows at start-up and after a side-count
-// click, against the native core). A browser without WebAssembly, or with scripts off, shows a
+// click, against the native core). A browser that cannot run it, or with scripts off, shows a
 // plain message.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -29,10 +29,30 @@ test('from file:// with the network refused, the page requests nothing and works
   await tab.close();
 });
 
-test('without WebAssembly or without scripts the page says why it cannot run', async () => {
+// Browsers below the page's baseline: each shows the notice and none of the form, never a blank
+// page or a form half made.
+test('a browser that cannot run the page says why, and shows no control', async () => {
   const cases = [
-    { why: 'no WebAssembly', context: {}, init: () => { delete globalThis.WebAssembly; },
+    { why: 'no WebAssembly', init: () => { delete globalThis.WebAssembly; }, says: /WebAssembly/ },
+    { why: 'WebAssembly without bulk memory, as before Safari 15',
+      init: () => {
+        // Such an engine rejects every module with memory.fill (0xfc 0x0b) or memory.copy.
+        const bulk = bytes => new Uint8Array(bytes).some((b, i, all) =>
+          b === 0xfc && (all[i + 1] === 0x0a || all[i + 1] === 0x0b));
+        const { validate, instantiate } = WebAssembly;
+        WebAssembly.validate = bytes => !bulk(bytes) && validate(bytes);
+        WebAssembly.instantiate = (bytes, imports) => bulk(bytes)
+          ? Promise.reject(new WebAssembly.CompileError('invalid opcode 0xfc'))
+          : instantiate(bytes, imports);
+      },
       says: /WebAssembly/ },
+    { why: 'the module fails to compile',
+      init: () => {
+        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('refused'));
+      },
+      says: /WebAssembly/ },
+    { why: 'the front end\'s script cannot run (no TextDecoder)',
+      init: () => { delete globalThis.TextDecoder; }, says: /WebAssembly/ },
     { why: 'scripts off', context: { javaScriptEnabled: false }, says: /JavaScript/ },
   ];
   for (const c of cases) {
@@ -42,9 +62,16 @@ test('without WebAssembly or without scripts the page says why it cannot run', a
       await page.addInitScript(c.init);
     await page.goto(pathToFileURL(pageFile).href);
     await page.waitForLoadState('load');
-    const shown = await page.locator('.notice:visible').innerText();
-    assert.match(shown, c.says, c.why);
-    assert.equal(await page.isVisible('#gamen'), false, c.why);
+    await page.locator('.notice:visible').waitFor();
+    // Long enough for the module's compile and any frame the page asked for.
+    await page.waitForTimeout(300);
+    const shown = await page.locator('.notice:visible').allInnerTexts();
+    assert.equal(shown.length, 1, `${c.why}: one notice`);
+    assert.match(shown[0], c.says, c.why);
+    const visible = await page.locator('#form button, #form label, #form canvas').evaluateAll(
+      els => els.filter(el => el.checkVisibility()).length);
+    assert.equal(visible, 0, `${c.why}: no control visible`);
+    assert.equal(await page.isVisible('#form'), false, c.why);
     await ctx.close();
   }
 });

@@ -24,7 +24,7 @@ const engines = {
   webkit: async () => (await import('./engines/webkit.mjs')).launch(),
   'webkit-nosimd': async () => (await import('./engines/webkit.mjs')).launch({ JSC_useWasmSIMD: '0' }),
 };
-const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
+export const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
 
 export function launch() {
   if (!engines[engine])
@@ -32,8 +32,19 @@ export function launch() {
   return engines[engine]();
 }
 
+// The page's module built without SIMD, beside the page in the build (web/CMakeLists.txt).
+export const plainFolder = path.join(path.dirname(pageFile), 'plain');
+
+// For an init script: WebAssembly as in a browser without SIMD (Safari before 16.4), which finds
+// every module invalid that holds the byte of SIMD's opcodes, as the page's SIMD probe does.
+export function withoutSimd() {
+  const validate = WebAssembly.validate;
+  WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+}
+
 // Opens `file` (the page by default) in a tab of the given size; the page is ready and has
-// shown its first frame. Chromium takes Playwright's context options too.
+// shown its first frame. Chromium takes Playwright's context options too, and `init`, a function
+// or a list of them run in the page before its own scripts.
 export async function open(browser, { width = 1024, height = 687, file = pageFile, ...options } = {}) {
   const tab = await browser.open(pathToFileURL(file).href, { width, height, ...options });
   try {

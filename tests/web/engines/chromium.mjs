@@ -23,9 +23,11 @@ export async function launch() {
   const browser = await chromium.launch(options());
   return {
     playwright: browser,
-    async open(url, { width, height, ...context }) {
+    async open(url, { width, height, init, ...context }) {
       const ctx = await browser.newContext({ viewport: { width, height }, ...context });
       const page = await ctx.newPage();
+      for (const script of [init ?? []].flat())
+        await page.addInitScript(script);
       const refused = [];
       await page.route('**', route => {
         const url = route.request().url();

@@ -1,0 +1,42 @@
+// ESLint for the page's script (inline in web/shell.html) and every other script of web/, for
+// the browsers of package.json's "browserslist", the page's baseline: the recommended rules,
+// eslint-plugin-compat's check of the browser APIs against those browsers, and ECMAScript no
+// newer than they all read: ES2022 but its static class blocks (Safari 16.4), and none of the
+// built-ins of ES2023 and ES2024 (eslint-plugin-es-x).
+import js from '@eslint/js';
+import compat from 'eslint-plugin-compat';
+import esX from 'eslint-plugin-es-x';
+import html from 'eslint-plugin-html';
+import globals from 'globals';
+
+const files = ['web/**/*.html', 'web/**/*.js'];
+
+export default [
+  ...[js.configs.recommended, compat.configs['flat/recommended'],
+      esX.configs['flat/no-new-in-es2023'], esX.configs['flat/no-new-in-es2024']]
+    .map(config => ({ ...config, files })),
+  {
+    files,
+    plugins: { html, 'es-x': esX },
+    languageOptions: {
+      ecmaVersion: 2022,
+      sourceType: 'script',
+      globals: { ...globals.browser },
+    },
+    linterOptions: { reportUnusedDisableDirectives: 'error' },
+    rules: { 'es-x/no-class-static-block': 'error' },
+  },
+  {
+    // The page's scripts share one scope with Emscripten's glue, which defines createCore.
+    files: ['web/shell.html'],
+    languageOptions: { globals: { createCore: 'readonly' } },
+  },
+  {
+    // Emscripten's pre-js is pasted into the glue, whose names it uses.
+    files: ['web/instantiate.js'],
+    languageOptions: {
+      globals: { Module: 'readonly', wasmBinaryFile: 'readonly', dataURIPrefix: 'readonly',
+                 readyPromiseReject: 'readonly' },
+    },
+  },
+];
