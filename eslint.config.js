@@ -39,4 +39,12 @@ export default [
                  readyPromiseReject: 'readonly' },
     },
   },
+  {
+    // The site's service worker runs in a worker's scope; the build puts its version and the
+    // list of the site's files above it (web/site/write_site.cmake).
+    files: ['web/site/sw.js'],
+    languageOptions: {
+      globals: { ...globals.serviceworker, version: 'readonly', assets: 'readonly' },
+    },
+  },
 ];

@@ -59,10 +59,11 @@ test('the widest sum printed into hyo stays within its column', async () => {
   await nextFrame(page);
   const rgb = await canvasRgb(page, 'hyo');
   const width = 1009;
-  // The columns of the sum row (y 120 down) that hold ink.
+  // The columns of the sum row (y 120 down) that hold ink, but for the table's rule beside the
+  // row headings (x 135 to 137).
   const inked = [];
   for (let x = 0; x < width; ++x)
-    for (let y = 112; y < 161; ++y) {
+    for (let y = 112; y < 161 && (x < 135 || x > 137); ++y) {
       const i = 3 * (y * width + x);
       if (rgb[i] !== 255 || rgb[i + 1] !== 255 || rgb[i + 2] !== 255) {
         inked.push(x);
