@@ -30,7 +30,7 @@ CommandButton::CommandButton(std::string name, int index, ControlBox box, std::s
 {
 }
 
-void CommandButton::click() const
+void CommandButton::click()
 {
     if (Enabled())
         runClick();

@@ -81,6 +81,8 @@ class Clickable : public Control {
 public:
     using Control::Control;
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // A user's click, as each kind of control takes it.
+    virtual void click() = 0;
 
 protected:
     void runClick() const
@@ -97,7 +99,7 @@ class CommandButton : public Clickable {
 public:
     CommandButton(std::string name, int index, ControlBox box, std::string caption, FontSpec font);
     // A user's click: runs Click unless the button is disabled.
-    void click() const;
+    void click() override;
 };
 
 class OptionGroup;
@@ -114,7 +116,7 @@ public:
     // false does nothing.
     void setValue(bool selected);
     // A user's click: selects the button unless it is disabled.
-    void click();
+    void click() override;
 
 private:
     friend class OptionGroup;
@@ -139,7 +141,7 @@ public:
     // Runs Click when the value changes (any non-zero value ticks the box).
     void setValue(int value);
     // A user's click: toggles the box, which runs Click, unless it is disabled.
-    void click();
+    void click() override;
 
 private:
     bool value_ = false;

@@ -121,23 +121,11 @@ EMSCRIPTEN_KEEPALIVE const char* pa_caption()
     return page->form.Caption().c_str();
 }
 
-// A user's click on a command button, option button or check box.
+// A user's click on a command button, option button or check box; nothing on another control.
 EMSCRIPTEN_KEEPALIVE void pa_click(int index)
 {
-    Control* control = page->form.controls().at(std::size_t(index));
-    switch (control->kind()) {
-    case ControlKind::CommandButton:
-        static_cast<CommandButton*>(control)->click();
-        break;
-    case ControlKind::OptionButton:
-        static_cast<OptionButton*>(control)->click();
-        break;
-    case ControlKind::CheckBox:
-        static_cast<CheckBox*>(control)->click();
-        break;
-    default:
-        break;
-    }
+    if (auto* control = dynamic_cast<Clickable*>(page->form.controls().at(std::size_t(index))))
+        control->click();
 }
 
 // Pointer input on box 0 (gamen) or 1 (hyo): `what` 0 down, 1 move, 2 up; button and shift as

@@ -49,20 +49,8 @@ Control* control(Form1& form, const std::string& id)
 // A user's click on the button, option or check box with the element id.
 void click(Form1& form, const std::string& id)
 {
-    Control* c = control(form, id);
-    switch (c->kind()) {
-    case ControlKind::CommandButton:
-        static_cast<CommandButton*>(c)->click();
-        break;
-    case ControlKind::OptionButton:
-        static_cast<OptionButton*>(c)->click();
-        break;
-    case ControlKind::CheckBox:
-        static_cast<CheckBox*>(c)->click();
-        break;
-    default:
-        break;
-    }
+    if (auto* clickable = dynamic_cast<Clickable*>(control(form, id)))
+        clickable->click();
 }
 
 using Points = std::vector<std::pair<int, int>>;
