@@ -61,7 +61,7 @@ const clickFrame = (page, id) => page.evaluate(id => new Promise(resolve => {
 // The resident memory of the page's renderer process, in bytes: the largest renderer of the
 // browser (any other is an idle spare). It holds the canvases' backing stores and the tiles the
 // renderer rasterises, with the module's memory and the page's script heap.
-const cdp = await browser.newBrowserCDPSession();
+const cdp = await browser.playwright.newBrowserCDPSession();
 async function rendererMemory() {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   let largest = 0;
