@@ -20,8 +20,11 @@ public:
     void setY2(float v) { move(x1_, y1_, x2_, v); }
     // X1, Y1, X2, Y2 set in that order, repainted once.
     void setEnds(float x1, float y1, float x2, float y2) { move(x1, y1, x2, y2); }
+    // X1 and X2 of a line not in use: beyond the right edge of gamen (846 px wide).
+    static constexpr float kParkedX = 1000;
     // Not in use: waits beyond the right edge of the figure canvas, its y values kept.
-    void park() { move(1000, y1_, 1000, y2_); }
+    void park() { move(kParkedX, y1_, kParkedX, y2_); }
+    bool isParked() const { return x1_ == kParkedX && x2_ == kParkedX; }
 
     bool Visible() const { return visible_; }
     void setVisible(bool visible);

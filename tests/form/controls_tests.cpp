@@ -129,6 +129,24 @@ TEST(PictureBoxes, GatherTheChangedAreaUntilItIsTaken)
     EXPECT_EQ(box.takeDirty(), (PixelRect{87, 37, 100, 48})) << "hiding repaints its place";
 }
 
+// Parking moves both x ends to 1000, beyond gamen's right edge, and keeps both y values; a
+// line with only one end there is not parked.
+TEST(LineObjects, ParkingPutsBothXEndsAt1000AndKeepsTheYValues)
+{
+    PictureBox box("box", ControlBox{0, 0, 100, 50}, QBColor(15));
+    LineObject* line = box.addLine(QBColor(0), 4, 0);
+    line->setEnds(10, 20, 30, 40);
+    EXPECT_FALSE(line->isParked());
+    line->park();
+    EXPECT_TRUE(line->isParked());
+    EXPECT_EQ(line->X1(), 1000);
+    EXPECT_EQ(line->Y1(), 20);
+    EXPECT_EQ(line->X2(), 1000);
+    EXPECT_EQ(line->Y2(), 40);
+    line->setX2(30);
+    EXPECT_FALSE(line->isParked()) << "only X1 is beyond the edge";
+}
+
 namespace {
 
 // A text engine of fixed cells, 10 px per byte and 20 px a line, that records what it is asked
