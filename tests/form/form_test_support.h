@@ -71,12 +71,6 @@ inline QRectF qt(const RectF& r)
     return QRectF(r.left, r.top, r.width, r.height);
 }
 
-// True when the line object is parked beyond the right edge of gamen.
-inline bool parked(const LineObject* line)
-{
-    return line->X1() == 1000 && line->X2() == 1000;
-}
-
 // The canvas pixels of two forms are identical.
 inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
 {

@@ -139,7 +139,7 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
             for (int s = 0; s < 7; ++s) {
                 const LineObject* line = form.Line4(s);
                 if (form.Check1(s)->Value() == 0) {
-                    EXPECT_TRUE(parked(line)) << where << ", line " << s + 1 << " " << endsOf(line);
+                    EXPECT_TRUE(line->isParked()) << where << ", line " << s + 1 << " " << endsOf(line);
                 } else if (drawn[std::size_t(s)]) {
                     EXPECT_EQ(endsOf(line), *drawn[std::size_t(s)]) << where << ", line " << s + 1;
                 }
@@ -239,7 +239,7 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     moveTo(form.gamen, {300, 200}); // the left still held
     release(form.gamen, 1, {310, 210});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "the left release does nothing";
-    EXPECT_TRUE(parked(form.Line4(1)));
+    EXPECT_TRUE(form.Line4(1)->isParked());
     EXPECT_EQ(form.Check1(1)->Value(), 0);
     EXPECT_EQ(form.tool.lineSlot, 2);
     EXPECT_EQ(form.tool.lineMode, 1);
@@ -254,7 +254,7 @@ TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
     clickAt(form.gamen, 2, {400, 420});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 300, 200}));
-    EXPECT_TRUE(parked(form.Line4(1))) << "the right button starts no line";
+    EXPECT_TRUE(form.Line4(1)->isParked()) << "the right button starts no line";
     EXPECT_EQ(ticksOf(form), "1000000");
     EXPECT_EQ(form.tool.lineSlot, 2);
     EXPECT_EQ(form.tool.lineDragging, 0);
@@ -276,7 +276,7 @@ TEST(LineTool, AResetEmptiesEverySlot)
         form.Command6(0)->click(); // a side-count press resets
         EXPECT_EQ(ticksOf(form), "0000000") << c.name;
         for (int s = 0; s < 7; ++s)
-            EXPECT_TRUE(parked(form.Line4(s))) << c.name << ", line " << s + 1;
+            EXPECT_TRUE(form.Line4(s)->isParked()) << c.name << ", line " << s + 1;
         EXPECT_EQ(form.tool.lineMode, 0) << c.name;
         EXPECT_EQ(form.tool.lineSlot, 0) << c.name;
         EXPECT_FALSE(form.Command5->FontBold()) << c.name;

@@ -415,7 +415,7 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_EQ(form.Line4(0)->X2(), 300);
         EXPECT_EQ(form.Line4(0)->Y2(), 200);
         EXPECT_EQ(form.Check1(0)->Value(), 1);
-        EXPECT_TRUE(parked(form.Line4(1)));
+        EXPECT_TRUE(form.Line4(1)->isParked());
         EXPECT_EQ(form.tool.lineDragging, 0);
     }
     {

@@ -94,7 +94,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
             for (int i = 0; i < 8; ++i) {
                 const LineObject* line = form.Line1(i);
                 if (i >= n) {
-                    EXPECT_TRUE(parked(line)) << "Line1(" << i << ") for n=" << n;
+                    EXPECT_TRUE(line->isParked()) << "Line1(" << i << ") for n=" << n;
                     continue;
                 }
                 const int j = (i + 1) % n;
@@ -106,7 +106,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
             for (int i = 0; i < 7; ++i) {
                 const LineObject* line = form.Line5(i);
                 if (i >= m) {
-                    EXPECT_TRUE(parked(line)) << "Line5(" << i << ") for m=" << m;
+                    EXPECT_TRUE(line->isParked()) << "Line5(" << i << ") for m=" << m;
                     continue;
                 }
                 const int j = (i + 1) % m;
@@ -116,7 +116,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                 EXPECT_EQ(line->Y2(), f.innerY[j]);
             }
             for (int i = 0; i < 7; ++i)
-                EXPECT_TRUE(parked(form.Line4(i)));
+                EXPECT_TRUE(form.Line4(i)->isParked());
         }
     }
 }

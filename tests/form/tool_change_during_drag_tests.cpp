@@ -87,7 +87,7 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
             EXPECT_TRUE(endsAt(line, from, c.endsAt))
                 << line->X1() << ", " << line->Y1() << " to " << line->X2() << ", " << line->Y2();
         else
-            EXPECT_TRUE(parked(line));
+            EXPECT_TRUE(line->isParked());
 
         // With the tool on again, a move without a press stretches no line.
         if (form.tool.lineMode == 0)
@@ -98,7 +98,7 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
         EXPECT_EQ(line->Y2(), y2);
         if (c.kept) {
             form.Check1(slot)->click();
-            EXPECT_TRUE(parked(line)) << "unticking its box takes the line away";
+            EXPECT_TRUE(line->isParked()) << "unticking its box takes the line away";
         }
     }
 }

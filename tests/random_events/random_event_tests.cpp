@@ -234,7 +234,7 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
     const ToolState& t = form.tool;
     bool allDrawn = true;
     for (int i = 0; i < form.Check1.count(); ++i)
-        allDrawn = allDrawn && form.Check1(i)->Value() == 1 && !parked(form.Line4(i));
+        allDrawn = allDrawn && form.Check1(i)->Value() == 1 && !form.Line4(i)->isParked();
     reached.allSevenLines |= allDrawn;
     reached.fullTable |= form.recordCount == 12;
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
@@ -352,7 +352,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     EXPECT_EQ(white, long(hyo.width()) * hyo.height())
         << "seed value " << seed << ": white pixels of hyo after 初期画面";
     for (int i = 0; i < form.Line4.count(); ++i)
-        EXPECT_TRUE(parked(form.Line4(i))) << "seed value " << seed << ": Line4(" << i << ")";
+        EXPECT_TRUE(form.Line4(i)->isParked()) << "seed value " << seed << ": Line4(" << i << ")";
     EXPECT_EQ(form.tool.penColor, fresh.tool.penColor) << "seed value " << seed;
     EXPECT_EQ(form.tool.lineColor, fresh.tool.lineColor) << "seed value " << seed;
     EXPECT_EQ(gamen.DrawWidth(), 3) << "seed value " << seed;

@@ -16,11 +16,6 @@ bool isFlag(int v)
     return v == 0 || v == 1;
 }
 
-bool parked(const LineObject* line)
-{
-    return line->X1() == 1000 && line->X2() == 1000;
-}
-
 std::string ends(const LineObject* line)
 {
     std::ostringstream out;
@@ -43,7 +38,7 @@ std::string edgeLineRule(const ControlArray<LineObject>& lines, int count, const
     for (int i = 0; i < lines.count(); ++i) {
         const LineObject* line = lines(i);
         if (i >= count) {
-            if (!parked(line))
+            if (!line->isParked())
                 return indexed(name, i) + " is beyond the figure but not parked: " + ends(line);
             continue;
         }
@@ -158,7 +153,7 @@ std::string lineSlotRule(const Form1& form)
     const ToolState& t = form.tool;
     for (int i = 0; i < form.Line4.count(); ++i) {
         const bool dragged = t.lineDragging == 1 && t.lineSlot == i + 1;
-        if (!parked(form.Line4(i)) && form.Check1(i)->Value() == 0 && !dragged)
+        if (!form.Line4(i)->isParked() && form.Check1(i)->Value() == 0 && !dragged)
             return indexed("Line4", i) + " lies at " + ends(form.Line4(i)) +
                    " with its box unticked and is not being dragged";
     }
