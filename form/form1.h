@@ -46,8 +46,6 @@ public:
     // --- State ---------------------------------------------------------------------------
     FigureState figure;
     ToolState tool;
-    float lastX = 0, lastY = 0;           // last pointer position reported on gamen
-    float tableLastX = 0, tableLastY = 0; // the same on hyo
     ResultRecords records{};
     std::int16_t recordCount = 0;
 
@@ -131,9 +129,12 @@ private:
     void selectStartingCase();
     void setUpGrid();
     void setGridVisible(bool visible);
+    void showToolState();
     void clearTable();
     void printColumn(int k);
     void searchFreeLineSlot();
+    LineObject* lineBeingLaid() const;
+    void penStroke(PictureBox* box, float x, float y);
     void finishLine(float x, float y);
     void endDrag();
 

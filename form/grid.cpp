@@ -29,8 +29,7 @@ void Form1::setGridVisible(bool visible)
 // 方眼: shows or hides the grid; a bold caption marks it shown.
 void Form1::command4Click()
 {
-    const bool show = tool.gridShown == 0;
-    setGridVisible(show);
-    Command4->setFontBold(show);
-    tool.gridShown = show ? 1 : 0;
+    tool.gridShown = !tool.gridShown;
+    setGridVisible(tool.gridShown);
+    showToolState();
 }

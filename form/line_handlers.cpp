@@ -13,28 +13,20 @@ void Form1::searchFreeLineSlot()
 // 直線: switches the straight-line tool off, or on when a slot is free (red first), pen off.
 void Form1::command5Click()
 {
-    if (tool.lineMode != 0) {
+    if (tool.active == Tool::Line) {
         endDrag(); // where its line takes the last slot, the tool is off already
-        for (int i = 0; i < Option2.count(); ++i)
-            Option2(i)->setEnabled(false);
-        tool.lineMode = 0;
-        Command5->setFontBold(false);
+        tool.active = Tool::None;
+        showToolState();
         return;
     }
     searchFreeLineSlot();
-    if (tool.lineSlot == 0)
+    if (!tool.lineSlot)
         return; // all seven lines are in use
     endDrag();
-    for (int i = 0; i < Option2.count(); ++i)
-        Option2(i)->setEnabled(true);
-    for (int i = 0; i < Option1.count(); ++i)
-        Option1(i)->setEnabled(false);
     Shape1->setVisible(false);
     Option2(0)->setValue(true); // runs option2Click(0) unless it is still selected
-    tool.lineMode = 1;
-    Command5->setFontBold(true);
-    Command3->setFontBold(false);
-    tool.memoMode = 0;
+    tool.active = Tool::Line;
+    showToolState();
 }
 
 void Form1::option2Click(int index)

@@ -16,15 +16,32 @@ void follow(ShapeObject* cursor, float x, float y)
 
 } // namespace
 
+// With the pen down, the segment from the box's last pointer position to (x, y).
+void Form1::penStroke(PictureBox* box, float x, float y)
+{
+    if (tool.penDown && tool.active == Tool::Pen) {
+        const PointF last = box->lastPointer();
+        box->canvas().Line(last.x, last.y, x, y, QBColor(tool.penColor.value));
+    }
+}
+
+// The straight line being dragged, or none.
+LineObject* Form1::lineBeingLaid() const
+{
+    if (!tool.lineDragging || tool.active != Tool::Line || !tool.lineSlot)
+        return nullptr;
+    return Line4(tool.lineSlot->index());
+}
+
 void Form1::gamenMouseDown(int button, int, float x, float y)
 {
     if (button == 1) {
-        if (tool.memoMode == 1)
-            tool.penDown = 1;
-        if (tool.lineMode == 1) {
-            tool.lineDragging = 1;
-            LineObject* line = Line4(tool.lineSlot - 1);
-            line->setBorderColor(QBColor(tool.lineColor));
+        if (tool.active == Tool::Pen)
+            tool.penDown = true;
+        if (tool.active == Tool::Line && tool.lineSlot) {
+            tool.lineDragging = true;
+            LineObject* line = Line4(tool.lineSlot->index());
+            line->setBorderColor(QBColor(tool.lineColor.value));
             line->setEnds(x, y, x, y);
         }
     }
@@ -32,29 +49,25 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
         gamen->canvas().Cls(); // notes go; line objects stay
         DrawAngleMarks();
     }
-    lastX = x;
-    lastY = y;
+    gamen->setLastPointer(x, y);
 }
 
 void Form1::gamenMouseMove(int, int, float x, float y)
 {
     follow(Shape1, x, y);
-    if (tool.penDown == 1 && tool.memoMode == 1)
-        gamen->canvas().Line(lastX, lastY, x, y, QBColor(tool.penColor));
-    if (tool.lineDragging == 1 && tool.lineMode == 1) {
-        LineObject* line = Line4(tool.lineSlot - 1);
+    penStroke(gamen, x, y);
+    if (LineObject* line = lineBeingLaid()) {
         line->setX2(x);
         line->setY2(y);
     }
-    lastX = x;
-    lastY = y;
+    gamen->setLastPointer(x, y);
 }
 
 void Form1::gamenMouseUp(int, int, float x, float y)
 {
-    if (tool.penDown == 1 && tool.memoMode == 1)
-        tool.penDown = 0;
-    if (tool.lineDragging == 1 && tool.lineMode == 1)
+    if (tool.penDown && tool.active == Tool::Pen)
+        tool.penDown = false;
+    if (lineBeingLaid())
         finishLine(x, y);
 }
 
@@ -62,14 +75,14 @@ void Form1::gamenMouseUp(int, int, float x, float y)
 // is chosen; when none is left the tool switches off.
 void Form1::finishLine(float x, float y)
 {
-    const int slot = tool.lineSlot - 1;
+    const int slot = tool.lineSlot->index();
     Line4(slot)->setX2(x);
     Line4(slot)->setY2(y);
     Check1(slot)->setValue(1);
-    tool.lineDragging = 0;
-    tool.lineSlot = 0;
+    tool.lineDragging = false;
+    tool.lineSlot.reset();
     searchFreeLineSlot();
-    if (tool.lineSlot == 0)
+    if (!tool.lineSlot)
         command5Click(); // the last free slot is used: the tool switches off
 }
 
@@ -78,32 +91,31 @@ void Form1::finishLine(float x, float y)
 // laid keeps its slot, ticked, so that its box can take it away. The release then ends nothing.
 void Form1::endDrag()
 {
-    tool.penDown = 0;
-    if (tool.lineDragging == 1 && tool.lineMode == 1)
-        finishLine(lastX, lastY);
+    tool.penDown = false;
+    if (lineBeingLaid()) {
+        const PointF last = gamen->lastPointer();
+        finishLine(last.x, last.y);
+    }
 }
 
 void Form1::hyoMouseDown(int button, int, float x, float y)
 {
-    if (button == 1 && tool.memoMode == 1)
-        tool.penDown = 1;
+    if (button == 1 && tool.active == Tool::Pen)
+        tool.penDown = true;
     if (button == 2)
         command9Click();
-    tableLastX = x;
-    tableLastY = y;
+    hyo->setLastPointer(x, y);
 }
 
 void Form1::hyoMouseMove(int, int, float x, float y)
 {
     follow(Shape2, x, y);
-    if (tool.penDown == 1 && tool.memoMode == 1)
-        hyo->canvas().Line(tableLastX, tableLastY, x, y, QBColor(tool.penColor));
-    tableLastX = x;
-    tableLastY = y;
+    penStroke(hyo, x, y);
+    hyo->setLastPointer(x, y);
 }
 
 void Form1::hyoMouseUp(int, int, float, float)
 {
-    if (tool.penDown == 1 && tool.memoMode == 1)
-        tool.penDown = 0;
+    if (tool.penDown && tool.active == Tool::Pen)
+        tool.penDown = false;
 }

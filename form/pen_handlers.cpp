@@ -7,24 +7,15 @@
 void Form1::command3Click()
 {
     endDrag();
-    if (tool.memoMode == 0) {
-        for (int i = 0; i < Option1.count(); ++i)
-            Option1(i)->setEnabled(true);
-        for (int i = 0; i < Option2.count(); ++i)
-            Option2(i)->setEnabled(false);
+    if (tool.active != Tool::Pen) {
         Option1(0)->setValue(true); // runs option1Click(0) unless it is still selected
-        tool.memoMode = 1;
-        Command3->setFontBold(true);
-        Command5->setFontBold(false);
+        tool.active = Tool::Pen;
     } else {
-        for (int i = 0; i < Option1.count(); ++i)
-            Option1(i)->setEnabled(false);
-        tool.memoMode = 0;
-        Command3->setFontBold(false);
+        tool.active = Tool::None;
         Shape1->setVisible(false);
         Shape2->setVisible(false);
     }
-    tool.lineMode = 0;
+    showToolState();
 }
 
 // A pen option sets the colour and the width on both boxes; an eraser shows its cursor circle,

@@ -51,6 +51,11 @@ public:
     // the places of its visible objects.
     PixelRect drawnArea() const;
 
+    // Where the handlers last saw the pointer on this box (at a press or a move): the pen's
+    // next segment here starts there.
+    PointF lastPointer() const { return lastPointer_; }
+    void setLastPointer(float x, float y) { lastPointer_ = {x, y}; }
+
     void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
     void MouseDown(int button, int shift, float x, float y) const { down_(button, shift, x, y); }
     void MouseMove(int button, int shift, float x, float y) const { move_(button, shift, x, y); }
@@ -64,6 +69,7 @@ private:
     std::vector<std::unique_ptr<LineObject>> lines_;
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
     PixelRect dirty_;
+    PointF lastPointer_;
     std::function<void(const PixelRect&)> areaListener_;
     MouseHandler down_, move_, up_;
 };

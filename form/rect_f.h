@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+// A point in a picture box's pixels.
+struct PointF {
+    float x = 0;
+    float y = 0;
+};
+
 // A rectangle in a picture box's pixels with fractional edges: the place of a line object or a
 // shape, which need not lie on whole pixels.
 struct RectF {

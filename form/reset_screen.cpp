@@ -37,22 +37,14 @@ void Form1::ResetScreen()
     canvas.Cls();
     Shape1->setVisible(false);
     Shape2->setVisible(false);
-    Command4->setFontBold(false);
-    for (int i = 0; i < Option1.count(); ++i)
-        Option1(i)->setEnabled(false);
-    for (int i = 0; i < Option2.count(); ++i)
-        Option2(i)->setEnabled(false);
+    tool.active = Tool::None;
+    tool.penDown = false;
+    tool.lineDragging = false; // a line being laid is parked with the others below
+    tool.lineSlot.reset();
+    tool.gridShown = false;
+    showToolState();
     for (int i = 0; i < Check1.count(); ++i)
         Check1(i)->setValue(0); // a box that was ticked parks its line through its handler
-    Command3->setFontBold(false);
-    Command4->setFontBold(false);
-    Command5->setFontBold(false);
-    tool.memoMode = 0;
-    tool.penDown = 0;
-    tool.lineMode = 0;
-    tool.lineDragging = 0; // a line being laid is parked with the others below
-    tool.lineSlot = 0;
-    tool.gridShown = 0;
     setGridVisible(false);
     DrawAngleMarks();
     for (int i = 0; i < Line1.count(); ++i)

@@ -22,7 +22,7 @@ void Form1::selectStartingCase()
     figure.innerCount = 3;
     Label8->setCaption(texts::figureName(3));
     SetPresetFigures();
-    tool.penColor = 12;
+    tool.penColor = PaletteIndex{12};
     Option1(0)->setValue(true);
     Option2(3)->setValue(true);
 }

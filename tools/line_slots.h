@@ -1,12 +1,36 @@
 #pragma once
 
+#include "tools/palette_index.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 inline constexpr int kLineSlotCount = 7;
 
-// Palette colour of the straight-line colour option `index` (red, green, blue, black, yellow).
-std::int16_t lineColourOf(int index);
+// One of the seven straight-line slots: its line is Line4(index()) and its box Check1(index()),
+// the box captioned number().
+class LineSlot {
+public:
+    // The slot numbered 1 to 7; none for any other number (0 is "no slot").
+    static constexpr std::optional<LineSlot> numbered(int number)
+    {
+        if (number < 1 || number > kLineSlotCount)
+            return std::nullopt;
+        return LineSlot(number - 1);
+    }
+    constexpr int index() const { return index_; }
+    constexpr int number() const { return index_ + 1; }
 
-// The 1-based number of the first slot whose box is unticked (value 0), or 0 when all are used.
-std::int16_t firstFreeSlot(const std::array<int, kLineSlotCount>& ticks);
+    bool operator==(const LineSlot&) const = default;
+
+private:
+    explicit constexpr LineSlot(int index) : index_(std::int8_t(index)) {}
+    std::int8_t index_;
+};
+
+// Palette colour of the straight-line colour option `index` (red, green, blue, black, yellow).
+PaletteIndex lineColourOf(int index);
+
+// The first slot whose box is unticked (value 0), or none when all are used.
+std::optional<LineSlot> firstFreeSlot(const std::array<int, kLineSlotCount>& ticks);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "tools/palette_index.h"
 
 // What each of the twelve pen options chooses. The erasers draw in the background colour with
 // a wide pen, and show a cursor circle as wide as their stroke.
 struct PenOption {
-    std::int16_t penColor;
+    PaletteIndex penColor;
     int drawWidth;
     bool eraser;
 };

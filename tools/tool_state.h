@@ -1,15 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include "tools/line_slots.h"
+#include "tools/palette_index.h"
 
-// Which annotation tool is on and how it draws. Flags are 0 or 1; colours are palette indices.
+#include <optional>
+
+// The annotation tool that is on: the two exclude each other.
+enum class Tool { None, Pen, Line };
+
+// Which annotation tool is on, the drag under way with it, and how it draws.
 struct ToolState {
-    std::int16_t memoMode = 0; // the freehand pen is on
-    std::int16_t penDown = 0;  // the left button is held with the pen on, on either box
-    std::int16_t lineMode = 0; // the straight-line tool is on
-    std::int16_t lineDragging = 0;
-    std::int16_t lineSlot = 0; // 1-based slot the next straight line goes into, 0 for none
-    std::int16_t penColor = 0; // 15, the background, is the eraser
-    std::int16_t lineColor = 0;
-    std::int16_t gridShown = 0;
+    Tool active = Tool::None;
+    // The left button is held with the pen on, on either box; only while `active` is Pen.
+    bool penDown = false;
+    // A straight line is being laid into `lineSlot`; only while `active` is Line.
+    bool lineDragging = false;
+    // The slot the next straight line goes into: always one while the line tool is on. Switching
+    // the tool off keeps it.
+    std::optional<LineSlot> lineSlot;
+    PaletteIndex penColor;  // kBackgroundColour is the eraser
+    PaletteIndex lineColor; // of the next straight line
+    bool gridShown = false;
 };

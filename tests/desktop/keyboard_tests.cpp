@@ -140,7 +140,7 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
          Qt::Key_Return, Qt::NoModifier, [](const Form1& f) { return f.figure.innerCount == 4; }},
         {"Return on the pen button turns the pen on", window.view(form.Command3), Qt::Key_Return,
          Qt::NoModifier,
-         [](const Form1& f) { return f.tool.memoMode == 1 && f.Command3->FontBold(); }},
+         [](const Form1& f) { return f.tool.active == Tool::Pen && f.Command3->FontBold(); }},
         {"Enter of the keypad on record records a column", window.view(form.Command8),
          Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.recordCount == 1; }},
         {"Space on nonClear ticks it", window.view(form.Check3), Qt::Key_Space, Qt::NoModifier,
@@ -162,7 +162,7 @@ TEST_F(Keyboard, PenChosenByKeysAlone)
 {
     ASSERT_TRUE(tabTo(window.view(form.Command3)));
     press(Qt::Key_Return);
-    ASSERT_EQ(form.tool.memoMode, 1);
+    ASSERT_EQ(form.tool.active, Tool::Pen);
     ASSERT_TRUE(form.Option1(0)->Value());
 
     // Tab reaches an unselected option button of the exclusive group; Space selects it.
@@ -170,14 +170,14 @@ TEST_F(Keyboard, PenChosenByKeysAlone)
     press(Qt::Key_Space);
     EXPECT_TRUE(form.Option1(5)->Value());
     EXPECT_FALSE(form.Option1(0)->Value());
-    EXPECT_EQ(form.tool.penColor, 14) << "thick yellow";
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{14}) << "thick yellow";
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
 
     // From the selected option an arrow key selects its neighbour, the user's choice as a
     // click would be.
     press(Qt::Key_Right);
     EXPECT_TRUE(form.Option1(6)->Value());
-    EXPECT_EQ(form.tool.penColor, 9) << "thick blue";
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{9}) << "thick blue";
     press(Qt::Key_Down);
     EXPECT_TRUE(form.Option1(2)->Value());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3) << "thin blue";
@@ -271,7 +271,7 @@ TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
 
         EXPECT_EQ(form.Check1(0)->Value(), c.kept ? 1 : 0) << c.name;
         EXPECT_EQ(box1->isChecked(), c.kept) << c.name << ": the box shows it";
-        EXPECT_EQ(form.tool.lineDragging, 0) << c.name;
+        EXPECT_FALSE(form.tool.lineDragging) << c.name;
         const QImage shown = gamen->grab().toImage();
         EXPECT_EQ(shown.pixelColor(onLine) == red, c.kept) << c.name << ": the red line shows";
         EXPECT_NE(shown.pixelColor(370, 270), red)

@@ -73,7 +73,7 @@ TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
 TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
 {
     tap(window.view(form.Command3));
-    ASSERT_EQ(form.tool.memoMode, 1);
+    ASSERT_EQ(form.tool.active, Tool::Pen);
     touchDrag(window.view(form.gamen), {{30, 440}, {80, 440}, {130, 440}});
 
     const PixelCanvas& canvas = form.gamen->canvas();
@@ -83,13 +83,13 @@ TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
     }
     EXPECT_EQ(canvas.pixel(30, 440), QBColor(12)) << "the stroke starts at the first touch";
     EXPECT_TRUE(isWhite(canvas.pixel(136, 440))) << "and ends at the lift";
-    EXPECT_EQ(form.tool.penDown, 0) << "the lift is a release";
+    EXPECT_FALSE(form.tool.penDown) << "the lift is a release";
 }
 
 TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
 {
     tap(window.view(form.Command5));
-    ASSERT_EQ(form.tool.lineMode, 1);
+    ASSERT_EQ(form.tool.active, Tool::Line);
     touchDrag(window.view(form.gamen), {{40, 60}, {120, 200}, {300, 420}});
 
     const LineObject* line = form.Line4(0);
@@ -98,6 +98,6 @@ TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
     EXPECT_EQ(line->X2(), 300);
     EXPECT_EQ(line->Y2(), 420);
     EXPECT_EQ(form.Check1(0)->Value(), 1);
-    EXPECT_EQ(form.tool.lineDragging, 0);
-    EXPECT_EQ(form.tool.lineSlot, 2) << "the next line goes into slot 2";
+    EXPECT_FALSE(form.tool.lineDragging);
+    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2)) << "the next line goes into slot 2";
 }

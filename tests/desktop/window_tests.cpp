@@ -163,12 +163,12 @@ TEST(Clicks, WidgetsPassClicksToTheirControlsAndShowTheirValues)
     EXPECT_TRUE(checked(form.Option2(3)));
 
     QTest::mouseClick(window.view(form.Command3), Qt::LeftButton);
-    ASSERT_EQ(form.tool.memoMode, 1);
+    ASSERT_EQ(form.tool.active, Tool::Pen);
     EXPECT_TRUE(checked(form.Option1(0))) << "the pen's handler selected the red pen";
     EXPECT_FALSE(checked(form.Option2(3)));
     clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
     EXPECT_TRUE(form.Option1(7)->Value());
-    EXPECT_EQ(form.tool.penColor, 15) << "the eraser's handler ran";
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{15}) << "the eraser's handler ran";
     EXPECT_TRUE(checked(form.Option1(7)));
     EXPECT_FALSE(checked(form.Option1(0)));
     clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));

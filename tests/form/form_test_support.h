@@ -9,11 +9,26 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 // The form's logic without any window: controls are clicked through their click(), the picture
 // boxes get the mouse through their entry points, as a front end passes them on. Text is drawn
 // and measured by the desktop's renderer, so the pixels are the program's own.
+
+// How GoogleTest prints the tool state's values in a failure.
+inline void PrintTo(PaletteIndex colour, std::ostream* out)
+{
+    *out << "palette colour " << colour.value;
+}
+inline void PrintTo(LineSlot slot, std::ostream* out)
+{
+    *out << "slot " << slot.number();
+}
+inline void PrintTo(Tool tool, std::ostream* out)
+{
+    *out << (tool == Tool::Pen ? "the pen" : tool == Tool::Line ? "the line tool" : "no tool");
+}
 
 inline const TextRenderer& testText()
 {

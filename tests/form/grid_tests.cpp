@@ -49,19 +49,19 @@ TEST(Grid, ShowsAndHidesWithCommand4AndEveryReset)
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
 
     form.Command4->click();
-    EXPECT_EQ(form.tool.gridShown, 1);
+    EXPECT_TRUE(form.tool.gridShown);
     EXPECT_TRUE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2), 19);
     EXPECT_EQ(visibleInside(form.Line3), 34);
 
     form.Command4->click();
-    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_FALSE(form.tool.gridShown);
     EXPECT_FALSE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
 
     form.Command4->click();
     form.Command7(0)->click();
-    EXPECT_EQ(form.tool.gridShown, 0) << "a side-count press hides the grid";
+    EXPECT_FALSE(form.tool.gridShown) << "a side-count press hides the grid";
     EXPECT_FALSE(form.Command4->FontBold());
     EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
     form.Command4->click();
@@ -73,6 +73,6 @@ TEST(Grid, ARightPressOnGamenLeavesAShownGridShown)
     Form1 form(testText());
     form.Command4->click();
     clickAt(form.gamen, 2, QPoint(400, 300));
-    EXPECT_EQ(form.tool.gridShown, 1);
+    EXPECT_TRUE(form.tool.gridShown);
     EXPECT_EQ(visibleInside(form.Line2), 19);
 }

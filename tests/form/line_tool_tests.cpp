@@ -128,9 +128,9 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
                     drawn[std::size_t(step.box)].reset();
                 break;
             }
-            EXPECT_EQ(form.tool.lineMode, step.lineMode) << where;
-            EXPECT_EQ(form.tool.lineSlot, step.lineSlot) << where;
-            EXPECT_EQ(form.tool.lineDragging, 0) << where;
+            EXPECT_EQ(form.tool.active, step.lineMode == 1 ? Tool::Line : Tool::None) << where;
+            EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(step.lineSlot)) << where;
+            EXPECT_FALSE(form.tool.lineDragging) << where;
             EXPECT_EQ(ticksOf(form), step.ticks) << where;
             EXPECT_EQ(form.Command5->FontBold(), step.lineMode == 1) << where;
             for (int c = 0; c < form.Option2.count(); ++c)
@@ -154,7 +154,7 @@ TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
     ASSERT_TRUE(form.Option2(3)->Value()) << "start-up leaves 黒 selected";
     form.Command5->click();
     EXPECT_TRUE(form.Option2(0)->Value());
-    EXPECT_EQ(form.tool.lineColor, 12);
+    EXPECT_EQ(form.tool.lineColor, PaletteIndex{12});
     drawOnGamen(form, {100, 100}, {300, 200});
     EXPECT_EQ(form.Line4(0)->BorderColor(), red);
     EXPECT_EQ(form.Line4(0)->BorderWidth(), 4);
@@ -165,7 +165,7 @@ TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag)
     Form1 form(testText());
     form.Command5->click();
     press(form.gamen, 1, {120, 80});
-    EXPECT_EQ(form.tool.lineDragging, 1);
+    EXPECT_TRUE(form.tool.lineDragging);
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 120, 80})) << "a zero-length line at the press";
     moveTo(form.gamen, {300, 250});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 300, 250}));
@@ -183,7 +183,7 @@ TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
     clickAt(form.gamen, 1, {250, 300});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{250, 300, 250, 300}));
     EXPECT_EQ(form.Check1(0)->Value(), 1);
-    EXPECT_EQ(form.tool.lineSlot, 2);
+    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
 }
 
 TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
@@ -194,13 +194,13 @@ TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
 
     form.Option2(4)->click(); // 黄
     ASSERT_TRUE(form.Option2(4)->Value());
-    EXPECT_EQ(form.tool.lineColor, 14);
+    EXPECT_EQ(form.tool.lineColor, PaletteIndex{14});
     EXPECT_EQ(form.Line4(0)->BorderColor(), red) << "choosing a colour leaves line 1 alone";
     drawOnGamen(form, {100, 200}, {300, 220});
     EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
 
     form.Option2(2)->click(); // 青
-    EXPECT_EQ(form.tool.lineColor, 9);
+    EXPECT_EQ(form.tool.lineColor, PaletteIndex{9});
     EXPECT_EQ(form.Line4(0)->BorderColor(), red);
     EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
 
@@ -226,23 +226,23 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     press(form.gamen, 2, {200, 150});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "canvas redrawn";
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 200, 150})) << "the line stays";
-    EXPECT_EQ(form.tool.lineDragging, 1);
+    EXPECT_TRUE(form.tool.lineDragging);
 
     moveTo(form.gamen, {250, 170}); // both buttons held
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 250, 170}));
     release(form.gamen, 2, {260, 180});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "ended at the right release";
     EXPECT_EQ(form.Check1(0)->Value(), 1);
-    EXPECT_EQ(form.tool.lineDragging, 0);
-    EXPECT_EQ(form.tool.lineSlot, 2);
+    EXPECT_FALSE(form.tool.lineDragging);
+    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
 
     moveTo(form.gamen, {300, 200}); // the left still held
     release(form.gamen, 1, {310, 210});
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "the left release does nothing";
     EXPECT_TRUE(form.Line4(1)->isParked());
     EXPECT_EQ(form.Check1(1)->Value(), 0);
-    EXPECT_EQ(form.tool.lineSlot, 2);
-    EXPECT_EQ(form.tool.lineMode, 1);
+    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
+    EXPECT_EQ(form.tool.active, Tool::Line);
 }
 
 TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
@@ -256,8 +256,8 @@ TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
     EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 300, 200}));
     EXPECT_TRUE(form.Line4(1)->isParked()) << "the right button starts no line";
     EXPECT_EQ(ticksOf(form), "1000000");
-    EXPECT_EQ(form.tool.lineSlot, 2);
-    EXPECT_EQ(form.tool.lineDragging, 0);
+    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
+    EXPECT_FALSE(form.tool.lineDragging);
 }
 
 TEST(LineTool, AResetEmptiesEverySlot)
@@ -271,19 +271,19 @@ TEST(LineTool, AResetEmptiesEverySlot)
         form.Command5->click();
         for (int i = 0; i < c.lines; ++i)
             drawOnGamen(form, {100 + 50 * i, 100}, {120 + 50 * i, 300});
-        ASSERT_EQ(form.tool.lineMode, c.lines < 7 ? 1 : 0) << c.name;
+        ASSERT_EQ(form.tool.active, c.lines < 7 ? Tool::Line : Tool::None) << c.name;
 
         form.Command6(0)->click(); // a side-count press resets
         EXPECT_EQ(ticksOf(form), "0000000") << c.name;
         for (int s = 0; s < 7; ++s)
             EXPECT_TRUE(form.Line4(s)->isParked()) << c.name << ", line " << s + 1;
-        EXPECT_EQ(form.tool.lineMode, 0) << c.name;
-        EXPECT_EQ(form.tool.lineSlot, 0) << c.name;
+        EXPECT_EQ(form.tool.active, Tool::None) << c.name;
+        EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(0)) << c.name;
         EXPECT_FALSE(form.Command5->FontBold()) << c.name;
         for (int i = 0; i < form.Option2.count(); ++i)
             EXPECT_FALSE(form.Option2(i)->Enabled()) << c.name << ", colour " << i;
 
         form.Command5->click();
-        EXPECT_EQ(form.tool.lineSlot, 1) << c.name << ": every slot free again";
+        EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(1)) << c.name << ": every slot free again";
     }
 }

@@ -96,7 +96,7 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
         ASSERT_TRUE(isWhite(box->canvas().pixel((s.x0 + s.x1) / 2, s.y))) << c.name;
         strokeOn(box, s);
         expectStroke(box->canvas(), s, c.colour, c.width, c.name);
-        EXPECT_EQ(form.tool.penDown, 0) << c.name << ": the release ends the stroke";
+        EXPECT_FALSE(form.tool.penDown) << c.name << ": the release ends the stroke";
     }
 }
 
@@ -131,7 +131,7 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
 
     penOn(form);
     form.Option1(7)->click(); // thick eraser, 25 wide
-    ASSERT_EQ(form.tool.penColor, 15);
+    ASSERT_EQ(form.tool.penColor, PaletteIndex{15});
     drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
 
     for (int y = 138; y <= 162; ++y)
@@ -215,7 +215,7 @@ TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
     form.Option1(3)->click();
     ASSERT_TRUE(form.Shape1->Visible());
     penOn(form); // off
-    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_EQ(form.tool.active, Tool::None);
     EXPECT_FALSE(form.Shape1->Visible());
     EXPECT_FALSE(form.Shape2->Visible());
     for (int i = 0; i < form.Option1.count(); ++i)
@@ -238,12 +238,12 @@ TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke)
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()))
         << "every note gone, shading and marks back";
     release(form.gamen, 2, {120, 440});
-    EXPECT_EQ(form.tool.penDown, 0);
+    EXPECT_FALSE(form.tool.penDown);
     moveTo(form.gamen, {120, 400}); // the left still held
     moveTo(form.gamen, {60, 400});
     release(form.gamen, 1, {60, 400});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "nothing drawn";
-    EXPECT_EQ(form.tool.memoMode, 1);
+    EXPECT_EQ(form.tool.active, Tool::Pen);
 }
 
 TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
@@ -259,7 +259,7 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
     EXPECT_EQ(form.recordCount, 0);
     EXPECT_FALSE(form.Command9->Enabled());
     release(form.hyo, 2, {400, 85});
-    EXPECT_EQ(form.tool.penDown, 0);
+    EXPECT_FALSE(form.tool.penDown);
     moveTo(form.hyo, {400, 140}); // the left still held
     release(form.hyo, 1, {400, 140});
     const PixelCanvas& hyo = form.hyo->canvas();
@@ -273,9 +273,9 @@ TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
     penOn(form);
     form.Option1(6)->click(); // thick blue
     clickAt(form.gamen, 2, {400, 300});
-    EXPECT_EQ(form.tool.penColor, 9);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{9});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
-    EXPECT_EQ(form.tool.memoMode, 1);
+    EXPECT_EQ(form.tool.active, Tool::Pen);
     strokeOn(form.gamen, kOnGamen);
     expectStroke(form.gamen->canvas(), kOnGamen, kBlue, 6, "a stroke after the right press");
 }
@@ -288,7 +288,7 @@ TEST(Pen, SwitchingOnAgainStartsRedAndThin)
     penOn(form);              // off
     penOn(form);              // on again
     EXPECT_TRUE(form.Option1(0)->Value());
-    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     for (int i = 0; i < form.Option2.count(); ++i)
@@ -305,16 +305,16 @@ TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
     ASSERT_EQ(form.hyo->canvas().DrawWidth(), 25);
 
     form.Command1->click();
-    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_FALSE(form.Shape1->Visible());
     EXPECT_FALSE(form.Shape2->Visible());
-    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_EQ(form.tool.active, Tool::None);
     EXPECT_EQ(selectedOption(form), "Option2(3)");
 
     penOn(form);
-    EXPECT_EQ(form.tool.penColor, 12);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     strokeOn(form.hyo, kOnHyo);
@@ -382,8 +382,8 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
             (form.*sequence.clicks[i])->click();
             const State& s = sequence.after[i];
             const std::string where = std::string(sequence.name) + ", click " + std::to_string(i);
-            EXPECT_EQ(form.tool.memoMode, s.memoMode) << where;
-            EXPECT_EQ(form.tool.lineMode, s.lineMode) << where;
+            EXPECT_EQ(form.tool.active == Tool::Pen, s.memoMode == 1) << where;
+            EXPECT_EQ(form.tool.active == Tool::Line, s.lineMode == 1) << where;
             EXPECT_EQ(form.Command3->FontBold(), s.memoMode == 1) << where;
             EXPECT_EQ(form.Command5->FontBold(), s.lineMode == 1) << where;
             for (int k = 0; k < form.Option1.count(); ++k)
@@ -392,11 +392,11 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
                 EXPECT_EQ(form.Option2(k)->Enabled(), s.lineMode == 1) << where << ", line " << k;
             EXPECT_EQ(selectedOption(form), s.selected) << where;
             if (s.memoMode == 1) {
-                EXPECT_EQ(form.tool.penColor, 12) << where;
+                EXPECT_EQ(form.tool.penColor, PaletteIndex{12}) << where;
                 EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << where;
             }
             if (s.lineMode == 1) {
-                EXPECT_EQ(form.tool.lineColor, 12) << where;
+                EXPECT_EQ(form.tool.lineColor, PaletteIndex{12}) << where;
             }
         }
     }
@@ -416,7 +416,7 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_EQ(form.Line4(0)->Y2(), 200);
         EXPECT_EQ(form.Check1(0)->Value(), 1);
         EXPECT_TRUE(form.Line4(1)->isParked());
-        EXPECT_EQ(form.tool.lineDragging, 0);
+        EXPECT_FALSE(form.tool.lineDragging);
     }
     {
         SCOPED_TRACE("the line tool after the pen: a line, no stroke");
@@ -428,6 +428,6 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
         EXPECT_EQ(form.Line4(0)->X1(), kOnGamen.x0);
         EXPECT_EQ(form.Line4(0)->X2(), kOnGamen.x1);
-        EXPECT_EQ(form.tool.penDown, 0);
+        EXPECT_FALSE(form.tool.penDown);
     }
 }

@@ -137,11 +137,11 @@ TEST(SideCount, APressRedrawsGamenFromScratchAndLeavesTheTable)
     // A stroke on each box.
     form.gamen->canvas().Line(20, 440, 120, 440, QBColor(12));
     form.hyo->canvas().Line(200, 140, 300, 140, QBColor(12));
-    form.tool.memoMode = 1;
+    form.tool.active = Tool::Pen;
     form.Command6(1)->click(); // at the bound: same figure, redrawn
     EXPECT_EQ(form.gamen->canvas().pixel(70, 440), QBColor(15)) << "the note on gamen is wiped";
     EXPECT_EQ(form.hyo->canvas().pixel(250, 140), QBColor(12)) << "the note on hyo stays";
-    EXPECT_EQ(form.tool.memoMode, 0);
+    EXPECT_EQ(form.tool.active, Tool::None);
     Form1 fresh(testText());
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
 }

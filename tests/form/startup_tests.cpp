@@ -15,12 +15,11 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     EXPECT_EQ(form.Label6->Caption(), "四角形");
     EXPECT_EQ(form.Label8->Caption(), "三角形");
     EXPECT_EQ(form.Label10->Caption(), " 1260");
-    EXPECT_EQ(form.tool.penColor, 12);
-    EXPECT_EQ(form.tool.lineColor, 0);
-    EXPECT_EQ(form.tool.memoMode, 0);
-    EXPECT_EQ(form.tool.lineMode, 0);
-    EXPECT_EQ(form.tool.lineSlot, 0);
-    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
+    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_EQ(form.tool.active, Tool::None);
+    EXPECT_EQ(form.tool.lineSlot, std::nullopt);
+    EXPECT_FALSE(form.tool.gridShown);
     EXPECT_TRUE(form.Option2(3)->Value());
     for (int i = 0; i < form.Option1.count(); ++i) {
         EXPECT_FALSE(form.Option1(i)->Value()) << "Option1 " << i;
@@ -77,7 +76,7 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
     form.Command7(0)->click();
     form.Command4->click();
     form.Option1(4)->setValue(true);
-    form.tool.penColor = 9;
+    form.tool.penColor = PaletteIndex{9};
     form.Check1(2)->setValue(1);
 
     form.Command1->click();
@@ -87,9 +86,9 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
     EXPECT_EQ(form.Label6->Caption(), "四角形");
     EXPECT_EQ(form.Label8->Caption(), "三角形");
     EXPECT_EQ(form.Label10->Caption(), " 1260");
-    EXPECT_EQ(form.tool.penColor, 12);
-    EXPECT_EQ(form.tool.lineColor, 0);
-    EXPECT_EQ(form.tool.gridShown, 0);
+    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
+    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_FALSE(form.tool.gridShown);
     EXPECT_FALSE(form.Command4->FontBold());
     EXPECT_TRUE(form.Option2(3)->Value());
     EXPECT_EQ(form.Check1(2)->Value(), 0);

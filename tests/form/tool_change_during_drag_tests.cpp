@@ -72,15 +72,15 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
         form.Command5->click();
         for (int i = 0; i < c.linesBefore; ++i)
             drag(form.gamen, {{20 + 40 * i, 20}, {40 + 40 * i, 400}});
-        const int slot = form.tool.lineSlot - 1;
+        const int slot = form.tool.lineSlot.value().index();
         press(form.gamen, 1, from);
         moveTo(form.gamen, last);
 
         c.action(form);
         moveTo(form.gamen, {400, 300});
         release(form.gamen, 1, released);
-        EXPECT_EQ(form.tool.lineDragging, 0);
-        EXPECT_EQ(form.tool.lineMode, c.lineModeAfter);
+        EXPECT_FALSE(form.tool.lineDragging);
+        EXPECT_EQ(form.tool.active == Tool::Line, c.lineModeAfter == 1);
         EXPECT_EQ(ticksOf(form), c.ticks);
         const LineObject* line = form.Line4(slot);
         if (c.kept)
@@ -90,7 +90,7 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
             EXPECT_TRUE(line->isParked());
 
         // With the tool on again, a move without a press stretches no line.
-        if (form.tool.lineMode == 0)
+        if (form.tool.active != Tool::Line)
             form.Command5->click();
         const float x2 = line->X2(), y2 = line->Y2();
         hover(form.gamen, {500, 420});
@@ -147,11 +147,11 @@ TEST(ToolChangeDuringADrag, AStrokeEndsWhenTheToolChanges)
         EXPECT_EQ(samePixels(box->canvas(), c.onHyo ? hyo : gamen), !c.strokeGoesOn)
             << "a move with the button still held";
         release(box, 1, {400, y});
-        EXPECT_EQ(form.tool.penDown, 0);
+        EXPECT_FALSE(form.tool.penDown);
 
         if (c.strokeGoesOn)
             continue;
-        if (form.tool.memoMode == 0)
+        if (form.tool.active != Tool::Pen)
             form.Command3->click();
         hover(form.gamen, {500, 300});
         hover(form.hyo, {600, 100});

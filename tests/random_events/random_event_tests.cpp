@@ -141,17 +141,17 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
     const bool rightPress =
         (e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) && e.button == RightButton;
     const bool stroke =
-        e.kind == EventKind::Move && form.tool.penDown == 1 && form.tool.memoMode == 1;
+        e.kind == EventKind::Move && form.tool.penDown && form.tool.active == Tool::Pen;
     if (e.box == form.gamen) {
         painted.redrawsGamen = rightPress;
         if (stroke)
             painted.gamen =
-                segmentArea({form.lastX, form.lastY}, e.at, form.gamen->canvas().DrawWidth());
+                segmentArea({form.gamen->lastPointer().x, form.gamen->lastPointer().y}, e.at, form.gamen->canvas().DrawWidth());
     } else if (rightPress) {
         painted.hyo = whole(form.hyo->canvas());
     } else if (stroke) {
         painted.hyo =
-            segmentArea({form.tableLastX, form.tableLastY}, e.at, form.hyo->canvas().DrawWidth());
+            segmentArea({form.hyo->lastPointer().x, form.hyo->lastPointer().y}, e.at, form.hyo->canvas().DrawWidth());
     }
     return painted;
 }
@@ -238,14 +238,14 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
     reached.allSevenLines |= allDrawn;
     reached.fullTable |= form.recordCount == 12;
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
-    reached.gridShown |= t.gridShown == 1;
+    reached.gridShown |= t.gridShown;
     // Read before the event is sent: the state the event meets.
-    if (e.kind == EventKind::Move && t.penDown == 1 && t.memoMode == 1)
+    if (e.kind == EventKind::Move && t.penDown && t.active == Tool::Pen)
         (e.box == form.gamen ? reached.strokeOnGamen : reached.strokeOnHyo) = true;
     if ((e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
         e.button == RightButton) {
-        reached.rightPressDuringLineDrag |= t.lineDragging == 1 && e.box == form.gamen;
-        reached.rightPressDuringStroke |= t.penDown == 1;
+        reached.rightPressDuringLineDrag |= t.lineDragging && e.box == form.gamen;
+        reached.rightPressDuringStroke |= t.penDown;
     }
 }
 
@@ -280,23 +280,23 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         }
         if (index % 512 == 0)
             window.grab();
-        const bool wasDragging = form.tool.lineDragging == 1;
+        const bool wasDragging = form.tool.lineDragging;
         events.send(e);
         // The line being dragged keeps the colour chosen at its press, whatever is chosen since.
-        if (!wasDragging && form.tool.lineDragging == 1)
-            draggedColour = QBColor(form.tool.lineColor);
+        if (!wasDragging && form.tool.lineDragging)
+            draggedColour = QBColor(form.tool.lineColor.value);
 
         std::string broken = brokenRule(form, events.grab());
         if (broken.empty() && (QSize(gamen.width(), gamen.height()) != gamenSize ||
                                QSize(hyo.width(), hyo.height()) != hyoSize))
             broken = "a bitmap changed its size";
         // The rubber band: a line being dragged ends where the pointer is, however far out.
-        if (broken.empty() && form.tool.lineDragging == 1 &&
-            form.Line4(form.tool.lineSlot - 1)->BorderColor() != draggedColour)
+        if (broken.empty() && form.tool.lineDragging &&
+            form.Line4(form.tool.lineSlot.value().index())->BorderColor() != draggedColour)
             broken = "the line being dragged is not in the colour chosen at its press";
         if (broken.empty() && e.kind == EventKind::Move && e.box == form.gamen &&
-            form.tool.lineDragging == 1) {
-            const LineObject* line = form.Line4(form.tool.lineSlot - 1);
+            form.tool.lineDragging) {
+            const LineObject* line = form.Line4(form.tool.lineSlot.value().index());
             if (line->X2() != float(e.at.x()) || line->Y2() != float(e.at.y()))
                 broken = "the line being dragged does not end at the pointer";
         }

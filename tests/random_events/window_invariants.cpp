@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isFlag(int v)
-{
-    return v == 0 || v == 1;
-}
-
 std::string ends(const LineObject* line)
 {
     std::ostringstream out;
@@ -53,42 +48,37 @@ std::string edgeLineRule(const ControlArray<LineObject>& lines, int count, const
 std::string toolRules(const Form1& form, const PictureBox* grab)
 {
     const ToolState& t = form.tool;
-    if (!isFlag(t.memoMode) || !isFlag(t.penDown) || !isFlag(t.lineMode) ||
-        !isFlag(t.lineDragging) || !isFlag(t.gridShown))
-        return "a tool flag is neither 0 nor 1";
-    if (t.lineSlot < 0 || t.lineSlot > 7)
-        return "lineSlot " + std::to_string(t.lineSlot) + " is outside 0..7";
-    if (t.lineMode == 1 && t.lineSlot < 1)
-        return "the line tool is on without a slot (lineSlot 0)";
-    if (t.memoMode == 1 && t.lineMode == 1)
-        return "memoMode and lineMode are both 1";
+    const bool pen = t.active == Tool::Pen;
+    const bool line = t.active == Tool::Line;
+    if (line && !t.lineSlot)
+        return "the line tool is on without a slot";
     // Only a press starts a stroke or a line and every release ends it, so neither outlives the
     // buttons; a control that changes the tool meanwhile (a key) ends it too.
-    if (t.penDown == 1 && (t.memoMode == 0 || grab == nullptr))
-        return "penDown is 1 with the pen off or no button held";
-    if (t.lineDragging == 1 && (t.lineMode == 0 || grab != form.gamen))
-        return "lineDragging is 1 with the line tool off or no button held on gamen";
+    if (t.penDown && (!pen || grab == nullptr))
+        return "the pen is down with the pen off or no button held";
+    if (t.lineDragging && (!line || grab != form.gamen))
+        return "a line is being dragged with the line tool off or no button held on gamen";
 
     for (int i = 0; i < form.Option1.count(); ++i) {
-        if (form.Option1(i)->Enabled() != (t.memoMode == 1))
-            return indexed("Option1", i) + " enabled does not follow memoMode";
+        if (form.Option1(i)->Enabled() != pen)
+            return indexed("Option1", i) + " enabled does not follow the pen";
     }
     for (int i = 0; i < form.Option2.count(); ++i) {
-        if (form.Option2(i)->Enabled() != (t.lineMode == 1))
-            return indexed("Option2", i) + " enabled does not follow lineMode";
+        if (form.Option2(i)->Enabled() != line)
+            return indexed("Option2", i) + " enabled does not follow the line tool";
     }
-    if (form.Command3->FontBold() != (t.memoMode == 1))
-        return "Command3's bold caption does not follow memoMode";
-    if (form.Command5->FontBold() != (t.lineMode == 1))
-        return "Command5's bold caption does not follow lineMode";
-    if (form.Command4->FontBold() != (t.gridShown == 1))
+    if (form.Command3->FontBold() != pen)
+        return "Command3's bold caption does not follow the pen";
+    if (form.Command5->FontBold() != line)
+        return "Command5's bold caption does not follow the line tool";
+    if (form.Command4->FontBold() != t.gridShown)
         return "Command4's bold caption does not follow gridShown";
     for (int i = 0; i < form.Line2.count(); ++i) {
-        if (form.Line2(i)->Visible() != (t.gridShown == 1))
+        if (form.Line2(i)->Visible() != t.gridShown)
             return indexed("Line2", i) + " visibility does not follow gridShown";
     }
     for (int i = 0; i < form.Line3.count(); ++i) {
-        if (form.Line3(i)->Visible() != (t.gridShown == 1))
+        if (form.Line3(i)->Visible() != t.gridShown)
             return indexed("Line3", i) + " visibility does not follow gridShown";
     }
 
@@ -103,7 +93,7 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
         ++selected;
         penOptionSelected = true;
         if (t.penColor != penOption(i).penColor)
-            return "penColor " + std::to_string(t.penColor) + " is not that of the selected " +
+            return "penColor " + std::to_string(t.penColor.value) + " is not that of the selected " +
                    indexed("Option1", i);
     }
     for (int i = 0; i < form.Option2.count(); ++i) {
@@ -111,19 +101,19 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
             continue;
         ++selected;
         if (t.lineColor != lineColourOf(i))
-            return "lineColor " + std::to_string(t.lineColor) + " is not that of the selected " +
+            return "lineColor " + std::to_string(t.lineColor.value) + " is not that of the selected " +
                    indexed("Option2", i);
     }
     if (selected != 1)
         return std::to_string(selected) + " option buttons are selected";
-    if (t.memoMode == 1 && !penOptionSelected)
+    if (pen && !penOptionSelected)
         return "the pen is on without a pen option selected";
-    if (t.lineMode == 1 && penOptionSelected)
+    if (line && penOptionSelected)
         return "the line tool is on with a pen option selected";
     // The eraser cursors show only with an eraser chosen; the canvas's only with the pen on.
-    if (form.Shape1->Visible() && (t.memoMode == 0 || t.penColor != 15))
+    if (form.Shape1->Visible() && (!pen || t.penColor != kBackgroundColour))
         return "Shape1 is shown without the pen on with an eraser";
-    if (form.Shape2->Visible() && t.penColor != 15)
+    if (form.Shape2->Visible() && t.penColor != kBackgroundColour)
         return "Shape2 is shown without an eraser chosen";
 
     // Every pen option sets both boxes' width, and a reset puts gamen's back to 3; an eraser's
@@ -152,7 +142,7 @@ std::string lineSlotRule(const Form1& form)
 {
     const ToolState& t = form.tool;
     for (int i = 0; i < form.Line4.count(); ++i) {
-        const bool dragged = t.lineDragging == 1 && t.lineSlot == i + 1;
+        const bool dragged = t.lineDragging && t.lineSlot == LineSlot::numbered(i + 1);
         if (!form.Line4(i)->isParked() && form.Check1(i)->Value() == 0 && !dragged)
             return indexed("Line4", i) + " lies at " + ends(form.Line4(i)) +
                    " with its box unticked and is not being dragged";

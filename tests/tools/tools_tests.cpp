@@ -12,16 +12,16 @@ TEST(PenOptions, EachOptionChoosesItsColourAndWidth)
         int index;
         PenOption expected;
     } cases[] = {
-        {"thin red", 0, {12, 3, false}},     {"thin yellow", 1, {14, 3, false}},
-        {"thin blue", 2, {9, 3, false}},     {"thin eraser", 3, {15, 15, true}},
-        {"thick red", 4, {12, 6, false}},    {"thick yellow", 5, {14, 6, false}},
-        {"thick blue", 6, {9, 6, false}},    {"thick eraser", 7, {15, 25, true}},
-        {"thin green", 8, {10, 3, false}},   {"thin purple", 9, {13, 3, false}},
-        {"thick green", 10, {10, 6, false}}, {"thick purple", 11, {13, 6, false}},
+        {"thin red", 0, {{12}, 3, false}},     {"thin yellow", 1, {{14}, 3, false}},
+        {"thin blue", 2, {{9}, 3, false}},     {"thin eraser", 3, {{15}, 15, true}},
+        {"thick red", 4, {{12}, 6, false}},    {"thick yellow", 5, {{14}, 6, false}},
+        {"thick blue", 6, {{9}, 6, false}},    {"thick eraser", 7, {{15}, 25, true}},
+        {"thin green", 8, {{10}, 3, false}},   {"thin purple", 9, {{13}, 3, false}},
+        {"thick green", 10, {{10}, 6, false}}, {"thick purple", 11, {{13}, 6, false}},
     };
     for (const auto& c : cases) {
         const PenOption option = penOption(c.index);
-        EXPECT_EQ(option.penColor, c.expected.penColor) << c.name;
+        EXPECT_EQ(option.penColor.value, c.expected.penColor.value) << c.name;
         EXPECT_EQ(option.drawWidth, c.expected.drawWidth) << c.name;
         EXPECT_EQ(option.eraser, c.expected.eraser) << c.name;
     }
@@ -37,7 +37,7 @@ TEST(LineSlots, EachColourOptionGivesItsPaletteColour)
         {"red", 0, 12}, {"green", 1, 10}, {"blue", 2, 9}, {"black", 3, 0}, {"yellow", 4, 14},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lineColourOf(c.index), c.colour) << c.name;
+        EXPECT_EQ(lineColourOf(c.index).value, c.colour) << c.name;
 }
 
 TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot)
@@ -57,6 +57,21 @@ TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot)
         std::array<int, kLineSlotCount> ticks{};
         for (int i = 0; i < kLineSlotCount; ++i)
             ticks[std::size_t(i)] = c.ticks[i] == '1' ? 1 : 0;
-        EXPECT_EQ(firstFreeSlot(ticks), c.slot) << c.name;
+        const std::optional<LineSlot> slot = firstFreeSlot(ticks);
+        EXPECT_EQ(slot ? slot->number() : 0, c.slot) << c.name;
+    }
+}
+
+// A slot is numbered 1 to 7 on its box and indexes Line4 and Check1 from 0; no other number
+// names one.
+TEST(LineSlots, OnlyTheNumbersOneToSevenNameASlot)
+{
+    for (int number = -1; number <= kLineSlotCount + 1; ++number) {
+        const std::optional<LineSlot> slot = LineSlot::numbered(number);
+        ASSERT_EQ(slot.has_value(), number >= 1 && number <= kLineSlotCount) << number;
+        if (slot) {
+            EXPECT_EQ(slot->number(), number);
+            EXPECT_EQ(slot->index(), number - 1);
+        }
     }
 }
