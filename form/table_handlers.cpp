@@ -16,9 +16,11 @@ void Form1::clearTable()
     Command10->setEnabled(false);
 }
 
-// 記録: the current counts and the shown sum become the next column; at most 12.
+// 記録: the current counts and the shown sum become the next column; a full table takes none.
 void Form1::command8Click()
 {
+    if (recordCount >= kMaxColumns)
+        return;
     Command9->setEnabled(true);
     Command10->setEnabled(true);
     const int k = recordCount;
@@ -42,9 +44,12 @@ void Form1::command9Click()
     Command9->setEnabled(false);
 }
 
-// 戻る: wipes the table, notes included, and prints the remaining columns again.
+// 戻る: wipes the table, notes included, and prints the remaining columns again; an empty
+// table, notes and all, stays as it is.
 void Form1::command10Click()
 {
+    if (recordCount <= 0)
+        return;
     hyo->canvas().Cls();
     --recordCount;
     if (recordCount == 0) {
