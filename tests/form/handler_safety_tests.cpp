@@ -1,0 +1,120 @@
+#include "tests/form/form_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+// Each handler, run directly in a state its disabled button or the other handlers keep it from
+// in use, does nothing: no index outside the tables, and nothing on the form changes.
+
+namespace {
+
+std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
+{
+    return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
+}
+
+// What the handlers below could change: the table, the buttons, both bitmaps, the lines.
+struct Snapshot {
+    explicit Snapshot(const Form1& form)
+        : recordCount(form.recordCount), gamen(pixelsOf(form.gamen->canvas())),
+          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool)
+    {
+        for (const ResultRecord& r : form.records)
+            records.push_back({r.outerSides, r.innerSides, r.angleSum});
+        for (const CommandButton* button : {form.Command8, form.Command9, form.Command10})
+            enabled.push_back(button->Enabled());
+        for (int i = 0; i < form.Line4.count(); ++i) {
+            const LineObject* line = form.Line4(i);
+            lines.push_back({line->X1(), line->Y1(), line->X2(), line->Y2()});
+        }
+        for (int i = 0; i < form.Check1.count(); ++i)
+            ticks.push_back(form.Check1(i)->Value());
+    }
+
+    int recordCount;
+    std::vector<std::vector<int>> records;
+    std::vector<bool> enabled;
+    std::vector<Rgb> gamen;
+    std::vector<Rgb> hyo;
+    std::vector<std::vector<float>> lines;
+    std::vector<int> ticks;
+    ToolState tool;
+};
+
+void expectUnchanged(const Snapshot& before, const Form1& form)
+{
+    const Snapshot after(form);
+    EXPECT_EQ(after.recordCount, before.recordCount);
+    EXPECT_EQ(after.records, before.records);
+    EXPECT_EQ(after.enabled, before.enabled) << "記録, 全消去, 戻る";
+    EXPECT_TRUE(after.gamen == before.gamen) << "gamen's pixels changed";
+    EXPECT_TRUE(after.hyo == before.hyo) << "hyo's pixels changed";
+    EXPECT_EQ(after.lines, before.lines) << "a straight line moved";
+    EXPECT_EQ(after.ticks, before.ticks);
+    EXPECT_EQ(after.tool.active, before.tool.active);
+    EXPECT_EQ(after.tool.penDown, before.tool.penDown);
+    EXPECT_EQ(after.tool.lineDragging, before.tool.lineDragging);
+    EXPECT_EQ(after.tool.lineSlot, before.tool.lineSlot);
+}
+
+} // namespace
+
+TEST(HandlersInAnyState, DoNothingWhereTheirButtonOrTheOtherHandlersWouldStopThem)
+{
+    const struct {
+        const char* name;
+        std::function<void(Form1&)> reach;
+        std::function<void(Form1&)> handler;
+    } cases[] = {
+        {"記録 with all twelve columns recorded",
+         [](Form1& f) {
+             for (int i = 0; i < kMaxColumns; ++i)
+                 f.Command8->click();
+             ASSERT_FALSE(f.Command8->Enabled());
+         },
+         [](Form1& f) { f.command8Click(); }},
+        {"戻る on an empty table with a note on it",
+         [](Form1& f) {
+             f.Command3->click();
+             drag(f.hyo, {{600, 90}, {700, 90}});
+             f.Command3->click();
+             ASSERT_FALSE(f.Command10->Enabled());
+         },
+         [](Form1& f) { f.command10Click(); }},
+        {"戻る after taking back every column",
+         [](Form1& f) {
+             f.Command8->click();
+             f.Command10->click();
+         },
+         [](Form1& f) { f.command10Click(); }},
+        {"a left drag on gamen with the line tool on and no slot chosen",
+         [](Form1& f) {
+             f.tool.active = Tool::Line;
+             f.tool.lineSlot.reset();
+         },
+         [](Form1& f) { drag(f.gamen, {{100, 100}, {300, 200}}); }},
+        {"a release on gamen marked as laying a line into no slot",
+         [](Form1& f) {
+             f.tool.active = Tool::Line;
+             f.tool.lineDragging = true;
+             f.tool.lineSlot.reset();
+         },
+         [](Form1& f) { release(f.gamen, 1, {300, 200}); }},
+        {"a release on gamen marked as laying a line with no tool on",
+         [](Form1& f) {
+             f.tool.lineDragging = true;
+             f.tool.lineSlot = LineSlot::numbered(1);
+         },
+         [](Form1& f) { release(f.gamen, 1, {300, 200}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1 form(testText());
+        c.reach(form);
+        const Snapshot before(form);
+        c.handler(form);
+        expectUnchanged(before, form);
+    }
+}
