@@ -94,20 +94,26 @@ TEST(HandlersInAnyState, DoNothingWhereTheirButtonOrTheOtherHandlersWouldStopThe
              f.tool.active = Tool::Line;
              f.tool.lineSlot.reset();
          },
-         [](Form1& f) { drag(f.gamen, {{100, 100}, {300, 200}}); }},
+         [](Form1& f) {
+             drag(f.gamen, {{100, 100}, {300, 200}});
+         }},
         {"a release on gamen marked as laying a line into no slot",
          [](Form1& f) {
              f.tool.active = Tool::Line;
              f.tool.lineDragging = true;
              f.tool.lineSlot.reset();
          },
-         [](Form1& f) { release(f.gamen, 1, {300, 200}); }},
+         [](Form1& f) {
+             release(f.gamen, 1, {300, 200});
+         }},
         {"a release on gamen marked as laying a line with no tool on",
          [](Form1& f) {
              f.tool.lineDragging = true;
              f.tool.lineSlot = LineSlot::numbered(1);
          },
-         [](Form1& f) { release(f.gamen, 1, {300, 200}); }},
+         [](Form1& f) {
+             release(f.gamen, 1, {300, 200});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

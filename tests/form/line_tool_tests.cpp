@@ -139,7 +139,8 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
             for (int s = 0; s < 7; ++s) {
                 const LineObject* line = form.Line4(s);
                 if (form.Check1(s)->Value() == 0) {
-                    EXPECT_TRUE(line->isParked()) << where << ", line " << s + 1 << " " << endsOf(line);
+                    EXPECT_TRUE(line->isParked())
+                        << where << ", line " << s + 1 << " " << endsOf(line);
                 } else if (drawn[std::size_t(s)]) {
                     EXPECT_EQ(endsOf(line), *drawn[std::size_t(s)]) << where << ", line " << s + 1;
                 }

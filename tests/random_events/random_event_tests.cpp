@@ -145,13 +145,13 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
     if (e.box == form.gamen) {
         painted.redrawsGamen = rightPress;
         if (stroke)
-            painted.gamen =
-                segmentArea({form.gamen->lastPointer().x, form.gamen->lastPointer().y}, e.at, form.gamen->canvas().DrawWidth());
+            painted.gamen = segmentArea({form.gamen->lastPointer().x, form.gamen->lastPointer().y},
+                                        e.at, form.gamen->canvas().DrawWidth());
     } else if (rightPress) {
         painted.hyo = whole(form.hyo->canvas());
     } else if (stroke) {
-        painted.hyo =
-            segmentArea({form.hyo->lastPointer().x, form.hyo->lastPointer().y}, e.at, form.hyo->canvas().DrawWidth());
+        painted.hyo = segmentArea({form.hyo->lastPointer().x, form.hyo->lastPointer().y}, e.at,
+                                  form.hyo->canvas().DrawWidth());
     }
     return painted;
 }

@@ -93,16 +93,16 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
         ++selected;
         penOptionSelected = true;
         if (t.penColor != penOption(i).penColor)
-            return "penColor " + std::to_string(t.penColor.value) + " is not that of the selected " +
-                   indexed("Option1", i);
+            return "penColor " + std::to_string(t.penColor.value) +
+                   " is not that of the selected " + indexed("Option1", i);
     }
     for (int i = 0; i < form.Option2.count(); ++i) {
         if (!form.Option2(i)->Value())
             continue;
         ++selected;
         if (t.lineColor != lineColourOf(i))
-            return "lineColor " + std::to_string(t.lineColor.value) + " is not that of the selected " +
-                   indexed("Option2", i);
+            return "lineColor " + std::to_string(t.lineColor.value) +
+                   " is not that of the selected " + indexed("Option2", i);
     }
     if (selected != 1)
         return std::to_string(selected) + " option buttons are selected";
