@@ -1,7 +1,7 @@
-// The page's entry points into the core, plain C functions called from web/shell.html, and the
-// core's notifications to the page. The page shows what the form's controls hold, passes the
-// user's clicks and pointer input to them, and copies the changed pixels of what the picture
-// boxes show (their bitmaps with their objects, as the core composes them) on each frame.
+// The page's entry points into the core, plain C functions called from its scripts (web/*.js),
+// and the core's notifications to the page. The page shows what the form's controls hold,
+// passes the user's clicks and pointer input to them, and copies the changed pixels of what the
+// picture boxes show (their bitmaps with their objects, as the core composes them) on each frame.
 
 #include "web/form_json.h"
 #include "web/web_text_renderer.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-// The page's text functions (web/shell.html, textMetrics and drawText). The font and the text
+// The page's text functions (web/core_text.js, textMetrics and drawText). The font and the text
 // go as their UTF-8 bytes, which the page decodes.
 EM_JS(void, js_text_metrics,
       (const char* font, int fontLength, const char* text, int length, double* out), {

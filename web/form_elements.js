@@ -1,0 +1,157 @@
+'use strict';
+// The form's elements: one HTML element for each control of the core's form (web/form_json.h)
+// at the control's box, showing its state, with Tab in the form's order, and a canvas for each
+// picture box.
+const pageElements = (() => {
+  const { coreText, measure } = pageText;
+  const { attachPointer } = pagePointer;
+  const markRoom = 13 + 2;     // an option's or a check box's mark and the gap after it
+
+  // Makes the elements of the core's `form` (its JSON) in `root`. Returns the controls, [i] =
+  // { data, el, input } in the core's control order, and the picture boxes, gamen (0) and
+  // hyo (1).
+  function makeForm(core, form, root) {
+    root.style.background = form.back;
+    root.style.font = form.font;
+    const boxes = [];
+    const byId = {};
+    const controls = form.controls.map((c, i) => {
+      const control = make(core, c, i, boxes);
+      (c.container ? byId[c.container].el : root).append(control.el);
+      byId[c.id] = control;
+      return control;
+    });
+    // Tab visits the controls in the form's reading order, the desktop's.
+    form.tabOrder.forEach((id, i) => {
+      const { el, input } = byId[id];
+      (input || el).tabIndex = i + 1;
+    });
+    return { controls, boxes };
+  }
+
+  function place(el, c) {
+    el.style.left = c.left + 'px';
+    el.style.top = c.top + 'px';
+    el.style.width = c.width + 'px';
+    el.style.height = c.height + 'px';
+  }
+
+  function makeBox(core, c, boxes) {
+    const el = document.createElement('div');
+    el.className = 'box';
+    const bitmap = document.createElement('canvas');
+    bitmap.id = c.id;
+    bitmap.className = 'bitmap';
+    bitmap.width = c.width;
+    bitmap.height = c.height;
+    el.append(bitmap);
+    // BackColor until the first frame, which copies what the core drew at its start.
+    const pixels = bitmap.getContext('2d');
+    pixels.fillStyle = c.back;
+    pixels.fillRect(0, 0, c.width, c.height);
+    const box = { index: boxes.length, data: c, el, bitmap, pixels };
+    boxes.push(box);
+    attachPointer(core, box);
+    return el;
+  }
+
+  function make(core, c, i, boxes) {
+    let el, input = null;
+    switch (c.kind) {
+    case 'button':
+      el = document.createElement('button');
+      el.type = 'button';
+      el.textContent = c.caption;
+      el.addEventListener('click', () => core._pa_click(i));
+      break;
+    case 'option':
+    case 'check':
+      el = document.createElement('label');
+      input = document.createElement('input');
+      input.type = c.kind === 'option' ? 'radio' : 'checkbox';
+      // The core decides the selection: after its Click the box shows the core's value again.
+      input.addEventListener('click', () => {
+        core._pa_click(i);
+        input.checked = JSON.parse(coreText(core, core._pa_control(i))).value !== 0;
+      });
+      el.append(input, caption(c));
+      break;
+    case 'label':
+      el = document.createElement('div');
+      el.className = 'label';
+      el.append(document.createElement('span'));
+      break;
+    case 'box':
+      el = makeBox(core, c, boxes);
+      break;
+    }
+    if (c.kind !== 'box')
+      el.id = c.id;
+    const control = { data: c, el, input };
+    apply(control, c);
+    return control;
+  }
+
+  // An option's or a check box's caption, narrowed just enough where it is wider than the room
+  // right of its mark ("nonClear" in the stand-in face), as the desktop narrows it.
+  function caption(c) {
+    const span = document.createElement('span');
+    span.className = 'caption';
+    span.textContent = c.caption;
+    const [advance, , inkRight] = measure(c.font, c.caption);
+    const room = c.width - markRoom;
+    const need = Math.max(advance, inkRight);
+    if (need > room)
+      span.style.transform = `scaleX(${room / need})`;
+    return span;
+  }
+
+  // Each font of the controls is one rule of the page's style sheet, which the browser parses
+  // once, not once for every element that shows it.
+  const fontClasses = new Map();
+  function fontClass(font) {
+    let name = fontClasses.get(font);
+    if (name === undefined) {
+      name = 'font' + fontClasses.size;
+      const sheet = document.getElementById('fonts').sheet;
+      sheet.insertRule(`.${name} { font: ${font}; }`, sheet.cssRules.length);
+      fontClasses.set(font, name);
+    }
+    return name;
+  }
+
+  // Shows a control's properties `c` on its element.
+  function apply(control, c) {
+    const { el, input } = control;
+    control.data = c;
+    place(el, c);
+    if (c.kind === 'box')
+      return;
+    const font = fontClass(c.font);
+    if (font !== control.font) {
+      if (control.font)
+        el.classList.remove(control.font);
+      el.classList.add(font);
+      control.font = font;
+    }
+    if (c.kind === 'label') {
+      el.style.color = c.fore;
+      el.style.background = c.back;
+      const span = el.firstChild;
+      span.textContent = c.caption;
+      span.style.transform = c.stretch === 100 ? '' : `scaleX(${c.stretch / 100})`;
+      return;
+    }
+    if (input) {
+      input.disabled = !c.enabled;
+      input.checked = c.value !== 0;
+      // The caption greys with its box: a class, as :has() came only in Chrome 105 and
+      // Firefox 121.
+      el.classList.toggle('disabled', !c.enabled);
+    } else {
+      el.disabled = !c.enabled;
+    }
+  }
+
+  return { makeForm, apply };
+})();

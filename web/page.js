@@ -1,0 +1,86 @@
+'use strict';
+// The page's front end: it makes one HTML element for each control of the core's form, keeps it
+// as the control says, passes clicks and pointer input to the core, and copies the changed
+// pixels of the picture boxes into their canvases once a frame. It stores and sends nothing.
+// Its parts are the scripts before this one; start_page.js starts it.
+var polygonAngles = (() => {
+  // The parts are taken at once: where one of them could not be read or run, this throws, and
+  // the page says that it cannot run.
+  const { coreText, textMetrics, drawText } = pageText;
+  const { stopGestures } = pagePointer;
+  const { makeForm, apply } = pageElements;
+  const { state, boxChanged, ready } = pageFrames;
+  const formWidth = 1024, formHeight = 687;
+  let core = null;
+  let controls = [];           // [i] = { data, el, input } in the core's control order
+
+  function show(message, action) {
+    const notice = document.getElementById('notice');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = action.caption;
+    button.addEventListener('click', action.run);
+    notice.replaceChildren(message, button);
+    document.getElementById('form').hidden = true;
+    notice.hidden = false;
+  }
+
+  function controlChanged(i) {
+    const control = controls[i];
+    if (control)
+      apply(control, JSON.parse(coreText(core, core._pa_control(i))));
+  }
+
+  // The form fills the window, centred, keeping its proportions; at 1024 x 687 its scale is 1.
+  // At start-up the window's size is read before the elements are made: read after them, it
+  // makes the browser lay them out there and then, not in the frame.
+  function fit(width = innerWidth, height = innerHeight) {
+    const s = Math.min(width / formWidth, height / formHeight);
+    const form = document.getElementById('form');
+    form.style.transform = `translate(${(width - formWidth * s) / 2}px, ` +
+                           `${(height - formHeight * s) / 2}px) scale(${s})`;
+  }
+
+  function formEvent(event) {
+    if (event === 0) {
+      document.title = coreText(core, core._pa_caption());
+      return;
+    }
+    // 終了: a page the user opened may refuse to close itself; then it says that it has ended.
+    window.close();
+    setTimeout(() => show('終了しました。', { caption: 'もう一度始める', run: () => location.reload() }),
+               300);
+  }
+
+  // Starts the form once `compiling` (the core's module, or null where it cannot run) is ready;
+  // `hooks` are the page's functions the core calls.
+  function start(compiling, hooks) {
+    stopGestures();
+    if (!compiling)
+      return;
+    Object.assign(hooks, { textMetrics, drawText, controlChanged, formEvent, boxChanged });
+    // The form's face is looked up while the module compiles. Where none of its faces is
+    // installed, the fonts' other faces are used.
+    const face = document.fonts.load('12px "polygon-angles-face"').catch(() => {});
+    Promise.all([compiling, face]).then(([module]) => {
+      core = module;
+      // Asked for before the long start-up, the first frame comes as soon as it is done; asked
+      // for after it, Chromium lets one more frame pass first.
+      boxChanged();
+      core._pa_start();
+      const width = innerWidth, height = innerHeight;
+      const form = JSON.parse(coreText(core, core._pa_form()));
+      document.title = form.caption;
+      const made = makeForm(core, form, document.getElementById('form'));
+      controls = made.controls;
+      addEventListener('resize', () => fit());
+      fit(width, height);
+      ready(core, made.boxes);
+    }).catch(cannotRun);
+  }
+
+  // The core's form as it is now (web/form_json.h), for tests.
+  const form = () => JSON.parse(coreText(core, core._pa_form()));
+
+  return { start, state, form };
+})();
