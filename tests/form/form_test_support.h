@@ -1,9 +1,10 @@
 #pragma once
 
 #include "canvas/rgb.h"
-#include "desktop/qt_text_renderer.h"
 #include "form/form1.h"
+#include "tests/support/test_text.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRectF>
 
@@ -14,7 +15,7 @@
 
 // The form's logic without any window: controls are clicked through their click(), the picture
 // boxes get the mouse through their entry points, as a front end passes them on. Text is drawn
-// and measured by the desktop's renderer, so the pixels are the program's own.
+// and measured by testText(), the renderer each test executable links.
 
 // How GoogleTest prints the tool state's values in a failure.
 inline void PrintTo(PaletteIndex colour, std::ostream* out)
@@ -28,12 +29,6 @@ inline void PrintTo(LineSlot slot, std::ostream* out)
 inline void PrintTo(Tool tool, std::ostream* out)
 {
     *out << (tool == Tool::Pen ? "the pen" : tool == Tool::Line ? "the line tool" : "no tool");
-}
-
-inline const TextRenderer& testText()
-{
-    static const QtTextRenderer renderer;
-    return renderer;
 }
 
 // The buttons held, as a front end reports them with every move: 1 left, 2 right.

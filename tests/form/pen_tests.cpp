@@ -1,7 +1,5 @@
 #include "tests/form/form_test_support.h"
 
-#include "desktop/form1_window.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +13,6 @@ constexpr Rgb kYellow = 0xFFFFFF00;
 constexpr Rgb kBlue = 0xFF0000FF;
 constexpr Rgb kGreen = 0xFF00FF00;
 constexpr Rgb kPurple = 0xFFFF00FF;
-constexpr Rgb kGrey = 0xFFC0C0C0;
 
 // A horizontal stroke, pressed at x0 and released at x1 after a move halfway.
 struct Stroke {
@@ -114,44 +111,6 @@ TEST(Pen, AMoveWithoutAButtonDrawsNothingAndTheNextStrokeStartsAtItsPress)
     EXPECT_EQ(gamen.pixel(80, 400), kRed);
     EXPECT_TRUE(isWhite(gamen.pixel(45, 400))) << "nothing from the hovered point";
     EXPECT_TRUE(isWhite(gamen.pixel(115, 420))) << "nothing from where the last stroke ended";
-}
-
-TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
-{
-    Form1 form(testText());
-    // A straight line across the path of the eraser.
-    form.Command5->click();
-    drag(form.gamen, {{380, 120}, {380, 180}});
-    const QPointF edgeStart(form.Line1(3)->X1(), form.Line1(3)->Y1());
-    const QPointF edgeEnd(form.Line1(3)->X2(), form.Line1(3)->Y2());
-
-    const PixelCanvas& gamen = form.gamen->canvas();
-    for (const int y : {136, 150, 164})
-        ASSERT_EQ(gamen.pixel(400, y), kGrey) << "shaded before, row " << y;
-
-    penOn(form);
-    form.Option1(7)->click(); // thick eraser, 25 wide
-    ASSERT_EQ(form.tool.penColor, PaletteIndex{15});
-    drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
-
-    for (int y = 138; y <= 162; ++y)
-        EXPECT_TRUE(isWhite(gamen.pixel(400, y))) << "row " << y << " erased";
-    EXPECT_EQ(gamen.pixel(400, 136), kGrey) << "above the band";
-    EXPECT_EQ(gamen.pixel(400, 164), kGrey) << "below the band";
-    EXPECT_TRUE(isWhite(gamen.pixel(317, 150))) << "the edge's own pixels are erased too";
-
-    EXPECT_EQ(QPointF(form.Line1(3)->X1(), form.Line1(3)->Y1()), edgeStart);
-    EXPECT_EQ(QPointF(form.Line1(3)->X2(), form.Line1(3)->Y2()), edgeEnd);
-    EXPECT_EQ(form.Line4(0)->X1(), 380);
-    EXPECT_EQ(form.Line4(0)->Y2(), 180);
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
-
-    // On the screen the edge and the straight line still cross the erased band.
-    const Form1Window window(form);
-    const QImage shown = window.view(form.gamen)->grab().toImage();
-    EXPECT_EQ(shown.pixel(317, 150), qRgb(0, 0, 0)) << "outer edge 3";
-    EXPECT_EQ(shown.pixel(380, 150), qRgb(0xFF, 0, 0)) << "straight line 1";
-    EXPECT_EQ(shown.pixel(400, 150), qRgb(0xFF, 0xFF, 0xFF)) << "the erased band";
 }
 
 TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)

@@ -2,9 +2,6 @@
 
 #include "canvas/rgb.h"
 
-#include <QApplication>
-#include <QFontInfo>
-
 #include <gtest/gtest.h>
 
 TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)

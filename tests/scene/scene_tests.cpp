@@ -4,9 +4,7 @@
 #include "model/figure_state.h"
 #include "model/preset_figures.h"
 
-#include "desktop/qt_text_renderer.h"
-
-#include <QImage>
+#include "tests/support/ppm_image.h"
 
 #include <gtest/gtest.h>
 
@@ -254,20 +252,23 @@ public:
         for (const std::string& m : messages_)
             out << "\n  " << m;
         if (!wrong_.empty()) {
-            QImage diff = canvasImage(gamen_).convertToFormat(QImage::Format_RGB32).copy();
-            for (int y = 0; y < diff.height(); ++y)
-                for (int x = 0; x < diff.width(); ++x) {
-                    const QRgb c = diff.pixel(x, y);
-                    diff.setPixel(x, y,
-                                  qRgb(128 + qRed(c) / 2, 128 + qGreen(c) / 2, 128 + qBlue(c) / 2));
-                }
+            std::vector<bool> marked(std::size_t(gamen_.width() * gamen_.height()));
             for (const Pixel& p : wrong_)
-                diff.setPixel(p.x, p.y, qRgb(255, 0, 0));
-            std::string name = "scene_diff_" + name_ + ".png";
+                marked[std::size_t(p.y * gamen_.width() + p.x)] = true;
+            std::string name = "scene_diff_" + name_ + ".ppm";
             std::replace(name.begin(), name.end(), ' ', '_');
             std::replace(name.begin(), name.end(), ',', '_');
             const std::string file = ::testing::TempDir() + name;
-            diff.save(QString::fromStdString(file));
+            savePpm(file, gamen_.width(), gamen_.height(), [&](int x, int y) -> Rgb {
+                if (marked[std::size_t(y * gamen_.width() + x)])
+                    return 0xFFFF0000;
+                // The picture paled, so that the red marks stand out.
+                const Rgb c = gamen_.pixel(x, y);
+                const auto pale = [c](int shift) {
+                    return Rgb(128 + ((c >> shift) & 0xFF) / 2) << shift;
+                };
+                return 0xFF000000 | pale(16) | pale(8) | pale(0);
+            });
             out << "\n  wrong pixels marked red in " << file;
         }
         ADD_FAILURE() << out.str();

@@ -1,7 +1,7 @@
 #include "table/result_record.h"
 #include "table/table_print.h"
 
-#include "desktop/qt_text_renderer.h"
+#include "tests/support/block_text_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ constexpr Rgb kWhite = 0xFFFFFFFF;
 // A canvas of the table's size with the table's font size.
 PixelCanvas blankTable()
 {
-    static const QtTextRenderer text;
+    static const BlockTextRenderer text;
     PixelCanvas canvas(1009, 161, kWhite);
     canvas.setFont(FontSpec{{}, 27});
     canvas.setTextRenderer(&text);

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "tests/form/form_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The result table's columns as the tests write them, where their numbers are printed, and the
+// steps the tests take on the form.
+
+struct Column {
+    int outer;
+    int inner;
+    int sum;
+};
+
+using Columns = std::vector<Column>;
+
+// Column k's three numbers, at the text positions of the table: the counts at x = 70k + 160
+// (y 20 and 70), the sum 20 px further left (y 120).
+struct PrintedNumber {
+    int value;
+    QPoint at;
+};
+
+inline std::vector<PrintedNumber> numbersOf(const Columns& columns)
+{
+    std::vector<PrintedNumber> numbers;
+    for (int k = 0; k < int(columns.size()); ++k) {
+        const Column& c = columns[std::size_t(k)];
+        numbers.push_back({c.outer, {70 * k + 160, 20}});
+        numbers.push_back({c.inner, {70 * k + 160, 70}});
+        numbers.push_back({c.sum, {70 * k + 140, 120}});
+    }
+    return numbers;
+}
+
+// What hyo must hold with just these columns on it: a blank canvas with each number printed in
+// hyo's font at its place.
+inline PixelCanvas printedTable(const Form1& form, const Columns& columns)
+{
+    const PixelCanvas& hyo = form.hyo->canvas();
+    PixelCanvas expected(hyo.width(), hyo.height(), QBColor(15));
+    expected.setFont(hyo.font());
+    expected.setTextRenderer(&testText());
+    for (const PrintedNumber& n : numbersOf(columns)) {
+        expected.CurrentX = float(n.at.x());
+        expected.CurrentY = float(n.at.y());
+        expected.Print(std::int16_t(n.value));
+    }
+    return expected;
+}
+
+// How many pixels differ and where the first one is, for a failure message.
+inline std::string differences(const PixelCanvas& actual, const PixelCanvas& expected)
+{
+    int count = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    std::ostringstream out;
+    out << count << " pixels differ";
+    if (count > 0)
+        out << ", the first at (" << firstX << ", " << firstY << ")";
+    return out.str();
+}
+
+enum class Step {
+    Record,
+    TakeBack,
+    Clear,
+    RightPressOnHyo,
+    LeftPressOnHyo,
+    NoteOnHyo, // a left drag on hyo, a red note with the pen on
+    OuterPlus,
+    InnerPlus,
+    PenOn,
+    LineToolOn,
+};
+
+inline const QPoint noteStart(600, 90);
+inline const QPoint noteEnd(700, 90);
+
+inline void perform(Form1& form, Step step)
+{
+    switch (step) {
+    case Step::Record:
+        form.Command8->click();
+        break;
+    case Step::TakeBack:
+        form.Command10->click();
+        break;
+    case Step::Clear:
+        form.Command9->click();
+        break;
+    case Step::RightPressOnHyo:
+        clickAt(form.hyo, 2, QPoint(800, 40));
+        break;
+    case Step::LeftPressOnHyo:
+        clickAt(form.hyo, 1, QPoint(170, 30));
+        break;
+    case Step::NoteOnHyo:
+        drag(form.hyo, {noteStart, QPoint(650, 90), noteEnd});
+        break;
+    case Step::OuterPlus:
+        form.Command6(0)->click();
+        break;
+    case Step::InnerPlus:
+        form.Command7(0)->click();
+        break;
+    case Step::PenOn:
+        form.Command3->click();
+        break;
+    case Step::LineToolOn:
+        form.Command5->click();
+        break;
+    }
+}
+
+// The columns recorded and the buttons, which follow the count: 記録 while fewer than 12,
+// 全消去 and 戻る while there is at least one.
+inline void expectColumns(const Form1& form, const Columns& columns, const std::string& where)
+{
+    const int count = int(columns.size());
+    ASSERT_EQ(form.recordCount, count) << where;
+    for (int k = 0; k < count; ++k) {
+        const ResultRecord& r = form.records[std::size_t(k)];
+        const Column& c = columns[std::size_t(k)];
+        EXPECT_EQ(r.outerSides, c.outer) << where << ", column " << k;
+        EXPECT_EQ(r.innerSides, c.inner) << where << ", column " << k;
+        EXPECT_EQ(r.angleSum, c.sum) << where << ", column " << k;
+    }
+    EXPECT_EQ(form.Command8->Enabled(), count < 12) << where << ": 記録";
+    EXPECT_EQ(form.Command9->Enabled(), count > 0) << where << ": 全消去";
+    EXPECT_EQ(form.Command10->Enabled(), count > 0) << where << ": 戻る";
+}
+
+struct Then {
+    Step step;
+    Columns columns;        // the table after the step
+    bool noteShown = false; // the pen note is on hyo besides the columns
+};
+
+struct Sequence {
+    const char* name;
+    std::vector<Then> steps;
+};
+
+inline const Column quadTri{4, 3, 1260};
+inline const Column pentTri{5, 3, 1440};
+inline const Column pentQuad{5, 4, 1620};
+inline const Column hexTri{6, 3, 1620};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "canvas/pixel_canvas.h"
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Reading a canvas in tests: its pixels, where a colour is, what changed and what it reported.
+
+// Found by gtest through the rectangle's own (global) namespace.
+inline void PrintTo(const PixelRect& r, std::ostream* out)
+{
+    *out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+inline std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
+{
+    return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
+}
+
+inline std::vector<std::pair<int, int>> pixelsIn(const PixelCanvas& canvas, Rgb colour)
+{
+    std::vector<std::pair<int, int>> found;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) == colour)
+                found.emplace_back(x, y);
+    return found;
+}
+
+// Collects every rectangle the canvas reports.
+struct Recorder {
+    explicit Recorder(PixelCanvas& canvas)
+    {
+        canvas.setChangeListener([this](const PixelRect& r) { rects.push_back(r); });
+    }
+    std::vector<PixelRect> rects;
+};
+
+// The smallest rectangle holding every pixel that differs between two states of a canvas.
+inline PixelRect differingBox(const std::vector<Rgb>& before, const PixelCanvas& after)
+{
+    PixelRect box;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before[std::size_t(y * after.width() + x)] != after.pixel(x, y))
+                box = box.united(PixelRect{x, y, x + 1, y + 1});
+    return box;
+}
+
+inline bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.isEmpty() || outer.united(inner) == outer;
+}
