@@ -73,7 +73,12 @@ Pen::Stroke Pen::circle(float x, float y, float radius, const PixelRect& clip) c
 
     const i64 before = r + tipBefore(width_);
     const i64 after = r + tipAfter(width_);
-    return Stroke{true, cx, cy, r, 0, clip,
+    return Stroke{true,
+                  cx,
+                  cy,
+                  r,
+                  0,
+                  clip,
                   clippedRect(cx - before, cy - before, cx + after + 1, cy + after + 1, clip)};
 }
 
@@ -81,9 +86,8 @@ void Pen::draw(const Stroke& s, const PixelWindow& window, Rgb colour) const
 {
     if (s.reach.isEmpty())
         return;
-    Raster r{window.bits,  window.area.width(), window.area.left, window.area.top,
-             s.clip.left,  s.clip.top,          s.clip.right,     s.clip.bottom,
-             colour | kOpaque};
+    Raster r{window.bits, window.area.width(), window.area.left, window.area.top, s.clip.left,
+             s.clip.top,  s.clip.right,        s.clip.bottom,    colour | kOpaque};
     if (s.circle && width_ == 1)
         thinCircle(r, s.x1, s.y1, s.x2);
     else if (s.circle)

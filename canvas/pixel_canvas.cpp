@@ -13,8 +13,7 @@ constexpr Rgb kOpaque = 0xFF000000;
 } // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, Rgb backColor)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      backColor_(backColor | kOpaque)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColor_(backColor | kOpaque)
 {
 }
 

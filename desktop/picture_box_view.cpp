@@ -81,15 +81,15 @@ void PictureBoxView::paintEvent(QPaintEvent* event)
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
         const QRect composed = clip.intersected(rect());
         painter.setClipRect(clip);
-        box_.compose(PixelRect{composed.left(), composed.top(), composed.right() + 1,
-                               composed.bottom() + 1},
-                     [&painter](const PictureBox::Band& band) {
-                         const PixelRect& a = band.area;
-                         const QImage image(reinterpret_cast<const uchar*>(band.bits), a.width(),
-                                            a.height(), qsizetype(a.width()) * qsizetype(sizeof(Rgb)),
-                                            QImage::Format_RGB32);
-                         painter.drawImage(QRect(a.left, a.top, a.width(), a.height()), image);
-                     });
+        box_.compose(
+            PixelRect{composed.left(), composed.top(), composed.right() + 1, composed.bottom() + 1},
+            [&painter](const PictureBox::Band& band) {
+                const PixelRect& a = band.area;
+                const QImage image(reinterpret_cast<const uchar*>(band.bits), a.width(), a.height(),
+                                   qsizetype(a.width()) * qsizetype(sizeof(Rgb)),
+                                   QImage::Format_RGB32);
+                painter.drawImage(QRect(a.left, a.top, a.width(), a.height()), image);
+            });
     }
 }
 

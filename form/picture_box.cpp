@@ -83,8 +83,8 @@ void PictureBox::composeBand(const PixelWindow& band)
             continue;
         const RectF circle = shape->circle();
         pen_.draw(pen_.circle(float(circle.left + circle.width / 2),
-                              float(circle.top + circle.height / 2),
-                              float((circle.width - 1) / 2), band.area),
+                              float(circle.top + circle.height / 2), float((circle.width - 1) / 2),
+                              band.area),
                   band, shape->BorderColor());
     }
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 // A picture box: a persistent pixel bitmap with line objects and circle shapes above it, and
-// what it shows of them composed band by band for a front end to copy. Every change to the bitmap or to
-// an object is reported to the area listener at once, and gathered until the front end takes
+// what it shows of them composed band by band for a front end to copy. Every change to the bitmap
+// or to an object is reported to the area listener at once, and gathered until the front end takes
 // it: the pixels the front end must compose and show again.
 // The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
 // held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping

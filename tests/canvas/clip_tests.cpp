@@ -102,8 +102,8 @@ TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
                                    std::size_t(x - area.left)],
                               expected)
                         << "pixel (" << x << ", " << y << ") of a " << describe(s, clip)
-                        << " in the window {" << area.left << ", " << area.top << ", "
-                        << area.right << ", " << area.bottom << "}";
+                        << " in the window {" << area.left << ", " << area.top << ", " << area.right
+                        << ", " << area.bottom << "}";
                     compared += in && expected == kBlack;
                 }
         }

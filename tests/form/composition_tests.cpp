@@ -170,7 +170,8 @@ const Step steps[] = {
 TEST(Composition, TheChangedRectangleHoldsEveryPixelThatChanged)
 {
     Form1 form(testText());
-    PixelCanvas gamenShown(form.gamen->width(), form.gamen->height(), form.gamen->canvas().BackColor());
+    PixelCanvas gamenShown(form.gamen->width(), form.gamen->height(),
+                           form.gamen->canvas().BackColor());
     PixelCanvas hyoShown(form.hyo->width(), form.hyo->height(), form.hyo->canvas().BackColor());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -266,9 +267,10 @@ TEST(Composition, EveryBandHoldsWhatTheWholeCompositionHasThere)
                               coordinate(-50, w + 50), coordinate(-50, h + 50), colour());
         }
         for (int n = number(0, 14); n > 0; --n) {
-            LineObject* line = box.addLine(colour(), widths[std::size_t(number(0, 6))], number(0, 2));
-            line->setEnds(coordinate(-50, w + 50), coordinate(-50, h + 50),
-                          coordinate(-50, w + 50), coordinate(-50, h + 50));
+            LineObject* line =
+                box.addLine(colour(), widths[std::size_t(number(0, 6))], number(0, 2));
+            line->setEnds(coordinate(-50, w + 50), coordinate(-50, h + 50), coordinate(-50, w + 50),
+                          coordinate(-50, h + 50));
             line->setVisible(number(0, 5) > 0);
         }
         for (int n = number(0, 5); n > 0; --n) {
@@ -283,11 +285,11 @@ TEST(Composition, EveryBandHoldsWhatTheWholeCompositionHasThere)
         for (int n = 0; n < 16; ++n) {
             const int left = number(-20, w - 1);
             const int top = number(-20, h - 1);
-            const PixelRect area = n == 0   ? PixelRect{0, 0, w, h}
-                                   : n == 1 ? PixelRect{left, top, left + 1, top + 1}
-                                   : n == 2 ? PixelRect{-5, top, w + 5, top + 1}
-                                            : PixelRect{left, top, left + number(1, w + 20),
-                                                        top + number(1, h + 20)};
+            const PixelRect area =
+                n == 0   ? PixelRect{0, 0, w, h}
+                : n == 1 ? PixelRect{left, top, left + 1, top + 1}
+                : n == 2 ? PixelRect{-5, top, w + 5, top + 1}
+                         : PixelRect{left, top, left + number(1, w + 20), top + number(1, h + 20)};
             const PixelRect inside = area.intersected(PixelRect{0, 0, w, h});
             int next = inside.top;
             box.compose(area, [&](const PictureBox::Band& band) {
