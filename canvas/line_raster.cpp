@@ -137,7 +137,7 @@ void thinLine(Raster& r, i64 x1, i64 y1, i64 x2, i64 y2)
     const std::ptrdiff_t minorStep = (xMajor ? std::ptrdiff_t(r.stride) : 1) * std::ptrdiff_t(sb);
     const i64 a = a0 + first;
     const i64 b = b0 + sb * q;
-    std::ptrdiff_t at = xMajor ? b * r.stride + a : a * r.stride + b;
+    std::ptrdiff_t at = xMajor ? r.at(a, b) : r.at(b, a);
     for (i64 i = first; i <= last; ++i) {
         r.bits[at] = r.colour;
         at += majorStep;

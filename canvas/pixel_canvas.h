@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/fill_marks.h"
+#include "canvas/pen.h"
 #include "canvas/pixel_rect.h"
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
@@ -64,20 +65,13 @@ public:
     // cleared and reported.
     void Cls();
 
-    // The rectangle Line and Circle write in, cut to the bitmap; the whole bitmap at first. The
-    // pixels they write inside it are those they would write without it, so a line drawn under
-    // a small clip and one drawn under a large one agree wherever both clips reach. Cls,
-    // FloodFill, Print and copyArea ignore it.
-    const PixelRect& clip() const { return clip_; }
-    void setClip(const PixelRect& clip);
-
-    // Sets the pixels of `area` to those of `source` there (its BackColor where it is blank);
-    // what lies outside either bitmap is left out.
-    void copyArea(const PixelCanvas& source, const PixelRect& area);
+    // Copies the pixels of `area` that lie inside both the bitmap and the window into the
+    // window (BackColor where the canvas is blank, without making its buffer).
+    void copyArea(const PixelRect& area, const PixelWindow& window) const;
 
     // Stroke width in pixels, 1 to 32767; values outside are clamped.
-    int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width);
+    int DrawWidth() const { return pen_.width(); }
+    void setDrawWidth(int width) { pen_.setWidth(width); }
 
     // A solid segment between the end points rounded to whole pixels (to nearest, ties to even).
     // Width 1: an 8-connected chain from end to end, both ends drawn, the same segment (in either
@@ -131,6 +125,8 @@ public:
     FillMarks& fillMarks();
 
 private:
+    // Draws a stroke of the pen into the buffer and reports what it reached.
+    void draw(const Pen::Stroke& stroke, Rgb colour);
     // The buffer, made and filled with BackColor first if the canvas is blank. Making it does not
     // change a pixel's value, so readers may make it too.
     Rgb* buffer() const;
@@ -139,11 +135,7 @@ private:
     int height_;
     Rgb backColor_;
     mutable std::vector<Rgb> pixels_;
-    int drawWidth_ = 1;
-    // Row k of a round pen tip of drawWidth_, counted outwards from its centre either way, holds
-    // the pixels x - c - penRows_[k] to x + penRows_[k] around the tip's pixel x, c being 1 for an
-    // even width (the centre on a corner) and 0 for an odd one; set with the width.
-    std::vector<int> penRows_;
+    Pen pen_;
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColor_ = 0xFF000000;
     Rgb foreColor_ = 0xFF000000;
@@ -153,7 +145,6 @@ private:
     // A rectangle outside which every pixel is BackColor: what was drawn since the last Cls.
     PixelRect drawn_;
     FillMarks fillMarks_;
-    PixelRect clip_;
 };
 
 // Border-mode flood fill, 4-connected: paints with the context's current fill every pixel

@@ -103,18 +103,25 @@ inline PixelRect clippedRect(i64 left, i64 top, i64 right, i64 bottom, const Pix
     return r.isEmpty() ? PixelRect{} : r;
 }
 
-// Writes one colour into the buffer, a bitmap `stride` pixels wide, only inside the clip
-// rectangle [left, right) x [top, bottom), which lies inside the bitmap; plot and span clip to it.
+// Writes one colour into a buffer that holds the pixels from (originX, originY) on, `stride` a
+// row, only inside the clip rectangle [left, right) x [top, bottom), which the buffer holds; plot
+// and span clip to it. Coordinates are those of the strokes, so only the address of a pixel
+// depends on where the buffer lies, never which pixels are written.
 struct Raster {
     Rgb* bits;
     i64 stride;
+    i64 originX;
+    i64 originY;
     i64 left;
     i64 top;
     i64 right;
     i64 bottom;
     Rgb colour;
 
-    void put(i64 x, i64 y) { bits[y * stride + x] = colour; }
+    // The offset of pixel (x, y) in the buffer.
+    i64 at(i64 x, i64 y) const { return (y - originY) * stride + (x - originX); }
+
+    void put(i64 x, i64 y) { bits[at(x, y)] = colour; }
 
     void plot(i64 x, i64 y)
     {
@@ -130,7 +137,7 @@ struct Raster {
         from = std::max(from, left);
         to = std::min(to, right - 1);
         if (from <= to)
-            std::fill(bits + y * stride + from, bits + y * stride + to + 1, colour);
+            std::fill(bits + at(from, y), bits + at(to, y) + 1, colour);
     }
 };
 

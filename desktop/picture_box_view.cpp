@@ -1,7 +1,5 @@
 #include "desktop/picture_box_view.h"
 
-#include "desktop/qt_text_renderer.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,25 +65,31 @@ PictureBoxView::~PictureBoxView()
 
 // Composes and copies only the changed part of what the box shows (its bitmap with its objects
 // rasterised above it by the core), one rectangle of the changed region at a time with that
-// rectangle as the painter's clip. Qt's own clip for the box is the changed region less its
-// opaque children (Label7 on gamen, the row headings on hyo): with a clip of several rectangles
-// Qt copies an image span by span and hands a large copy to a pool of threads, which it starts
-// at the first frame. With one rectangle it copies directly. At a fractional device pixel ratio
-// each rectangle of the clip, and of the composition, is one box pixel wider on each side, so
-// that no screen pixel on the border of two rounded rectangles is left out.
+// rectangle as the painter's clip, band by band as the box hands them out. Qt's own clip for
+// the box is the changed region less its opaque children (Label7 on gamen, the row headings on
+// hyo): with a clip of several rectangles Qt copies an image span by span and hands a large copy
+// to a pool of threads, which it starts at the first frame. With one rectangle it copies
+// directly. At a fractional device pixel ratio each rectangle of the clip, and of the
+// composition, is one box pixel wider on each side, so that no screen pixel on the border of two
+// rounded rectangles is left out.
 void PictureBoxView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const int margin = ratio == std::floor(ratio) ? 0 : 1;
-    const QImage shown = canvasImage(box_.shown());
     for (const QRect& r : event->region()) {
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
         const QRect composed = clip.intersected(rect());
-        box_.compose(PixelRect{composed.left(), composed.top(), composed.right() + 1,
-                               composed.bottom() + 1});
         painter.setClipRect(clip);
-        painter.drawImage(r, shown, r);
+        box_.compose(
+            PixelRect{composed.left(), composed.top(), composed.right() + 1, composed.bottom() + 1},
+            [&painter](const PictureBox::Band& band) {
+                const PixelRect& a = band.area;
+                const QImage image(reinterpret_cast<const uchar*>(band.bits), a.width(), a.height(),
+                                   qsizetype(a.width()) * qsizetype(sizeof(Rgb)),
+                                   QImage::Format_RGB32);
+                painter.drawImage(QRect(a.left, a.top, a.width(), a.height()), image);
+            });
     }
 }
 

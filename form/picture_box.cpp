@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The pixels of one band: 64 KB, a few dozen rows of a box, which stay in the processor's
+// cache between composing them and the front end's copy.
+constexpr int kBandPixels = 16384;
+
+} // namespace
+
 PictureBox::PictureBox(std::string name, ControlBox box, Rgb backColor)
     : Control(ControlKind::PictureBox, std::move(name), -1, box, {}, {}),
-      canvas_(box.width, box.height, backColor), shown_(box.width, box.height, backColor)
+      canvas_(box.width, box.height, backColor)
 {
     canvas_.setChangeListener([this](const PixelRect& r) { changed(r); });
     const MouseHandler none = [](int, int, float, float) {};
@@ -43,27 +51,42 @@ PixelRect PictureBox::takeDirty()
     return std::exchange(dirty_, PixelRect{});
 }
 
-const PixelCanvas& PictureBox::compose(const PixelRect& area)
+void PictureBox::compose(const PixelRect& area, const std::function<void(const Band&)>& show)
 {
-    shown_.copyArea(canvas_, area);
-    shown_.setClip(area);
+    const PixelRect inside = area.intersected(PixelRect{0, 0, width(), height()});
+    if (inside.isEmpty())
+        return;
+    const int rows = std::min(std::max(kBandPixels / inside.width(), 1), inside.height());
+    band_.resize(std::size_t(rows) * std::size_t(inside.width()));
+    for (int top = inside.top; top < inside.bottom; top += rows) {
+        const PixelRect band{inside.left, top, inside.right, std::min(top + rows, inside.bottom)};
+        composeBand(PixelWindow{band_.data(), band});
+        show(Band{band, band_.data()});
+    }
+}
+
+void PictureBox::composeBand(const PixelWindow& band)
+{
+    canvas_.copyArea(band.area, band);
     for (const auto& line : lines_) {
         if (!line->Visible())
             continue;
-        shown_.setDrawWidth(line->BorderWidth());
-        shown_.Line(line->X1(), line->Y1(), line->X2(), line->Y2(), line->BorderColor());
+        pen_.setWidth(line->BorderWidth());
+        pen_.draw(pen_.line(line->X1(), line->Y1(), line->X2(), line->Y2(), band.area), band,
+                  line->BorderColor());
     }
     // A shape's outline lies inside its box: around the middle pixel of the d pixels its
     // circle's square covers, through the outermost of them.
-    shown_.setDrawWidth(1);
+    pen_.setWidth(1);
     for (const auto& shape : shapes_) {
         if (!shape->Visible())
             continue;
         const RectF circle = shape->circle();
-        shown_.Circle(float(circle.left + circle.width / 2), float(circle.top + circle.height / 2),
-                      float((circle.width - 1) / 2), shape->BorderColor());
+        pen_.draw(pen_.circle(float(circle.left + circle.width / 2),
+                              float(circle.top + circle.height / 2), float((circle.width - 1) / 2),
+                              band.area),
+                  band, shape->BorderColor());
     }
-    return shown_;
 }
 
 PixelRect PictureBox::drawnArea() const

@@ -10,8 +10,8 @@
 #include <vector>
 
 // A picture box: a persistent pixel bitmap with line objects and circle shapes above it, and
-// what it shows of them composed into one bitmap of its size. Every change to the bitmap or to
-// an object is reported to the area listener at once, and gathered until the front end takes
+// what it shows of them composed band by band for a front end to copy. Every change to the bitmap
+// or to an object is reported to the area listener at once, and gathered until the front end takes
 // it: the pixels the front end must compose and show again.
 // The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
 // held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping
@@ -39,14 +39,21 @@ public:
     // The part of the box changed since the last call (empty when nothing changed).
     PixelRect takeDirty();
 
+    // A band of rows of what the box shows: the pixels of `area`, row by row, area.width()
+    // pixels a row; valid until the next composition.
+    struct Band {
+        PixelRect area;
+        const Rgb* bits;
+    };
+
     // What the box shows: its bitmap, its visible line objects above it in drawing order, each
     // stroked by the canvas's Line with a pen of its BorderWidth (round ends), and its visible
     // shapes above them, each the canvas's 1-px Circle; all without antialiasing, so that every
-    // front end shows the same pixels. compose brings the pixels of `area` up to date and leaves
-    // the others as they were composed last; each pixel composed is the same whether its area
-    // was small or the whole box.
-    const PixelCanvas& compose(const PixelRect& area);
-    const PixelCanvas& shown() const { return shown_; }
+    // front end shows the same pixels. compose makes the pixels of `area` (cut to the box) in
+    // bands of whole rows, top to bottom, through one small buffer, and hands each band to
+    // `show` before making the next: a front end copies them to its screen, where the rest of
+    // the box keeps what it showed. A pixel is the same whatever the area and the band.
+    void compose(const PixelRect& area, const std::function<void(const Band&)>& show);
     // A rectangle outside which the box shows only its BackColor: the bitmap's drawn area and
     // the places of its visible objects.
     PixelRect drawnArea() const;
@@ -63,9 +70,13 @@ public:
 
 private:
     void changed(const PixelRect& area);
+    // Composes the pixels of the band's area into it.
+    void composeBand(const PixelWindow& band);
 
     PixelCanvas canvas_;
-    PixelCanvas shown_;
+    // The band buffer compose reuses, and the pen it strokes the objects with.
+    std::vector<Rgb> band_;
+    Pen pen_;
     std::vector<std::unique_ptr<LineObject>> lines_;
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
     PixelRect dirty_;

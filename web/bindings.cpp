@@ -148,7 +148,6 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
     const PixelRect r = target->takeDirty();
     if (r.isEmpty())
         return nullptr;
-    const PixelCanvas& canvas = target->compose(r);
     DirtyArea& area = page->dirty;
     area = {r.left, r.top, r.right, r.bottom, nullptr};
     const int w = r.width();
@@ -157,10 +156,13 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
         page->pixels.reset(new std::uint8_t[size]);
         page->pixelsSize = size;
     }
-    for (int y = r.top; y < r.bottom; ++y)
-        copyAsRgba(canvas.bits() + std::size_t(y) * std::size_t(canvas.width()) +
-                       std::size_t(r.left),
-                   w, page->pixels.get() + std::size_t(y - r.top) * std::size_t(w) * 4);
+    // The dirty rectangle lies inside the box, so its bands are as wide as it is.
+    std::uint8_t* const to = page->pixels.get();
+    target->compose(r, [to, w, top = r.top](const PictureBox::Band& band) {
+        for (int y = band.area.top; y < band.area.bottom; ++y)
+            copyAsRgba(band.bits + std::size_t(y - band.area.top) * std::size_t(w), w,
+                       to + std::size_t(y - top) * std::size_t(w) * 4);
+    });
     area.pixels = page->pixels.get();
     return &area;
 }

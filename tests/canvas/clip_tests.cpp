@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
-// Line and Circle under a clip rectangle, and copyArea: what a picture box's composition is
-// made of, one changed rectangle at a time.
+// The pen's strokes under a clip rectangle, drawn into a window of a bitmap's pixels, and
+// copyArea into such a window: what a picture box's composition is made of, one band of a
+// changed rectangle at a time.
 
 namespace {
 
@@ -39,12 +42,19 @@ void draw(PixelCanvas& canvas, const Stroke& s)
         canvas.Line(s.x1, s.y1, s.x2, s.y2, kBlack);
 }
 
+void draw(Pen& pen, const Stroke& s, const PixelRect& clip, const PixelWindow& window)
+{
+    pen.setWidth(s.width);
+    pen.draw(s.circle ? pen.circle(s.x1, s.y1, s.x2, clip) : pen.line(s.x1, s.y1, s.x2, s.y2, clip),
+             window, kBlack);
+}
+
 } // namespace
 
 // Random lines and circles of many widths, with ends inside, beyond and on the half pixels,
-// drawn under random clips (some reaching past the bitmap, some a single pixel or empty): inside
-// the clip every pixel is what the stroke drawn without a clip has there, outside it nothing is
-// written.
+// drawn under random clips (some a single pixel or empty) into random windows around them, the
+// window's top and left odd or even: inside the clip every pixel is what the canvas's Line and
+// Circle draw there on the whole bitmap, and the rest of the window is not written.
 TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
 {
     constexpr int kWidth = 64;
@@ -61,7 +71,8 @@ TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
     };
 
     PixelCanvas whole(kWidth, kHeight, kWhite);
-    PixelCanvas clipped(kWidth, kHeight, kWhite);
+    Pen pen;
+    std::vector<Rgb> bits;
     int compared = 0;
     for (int n = 0; n < 3000; ++n) {
         const bool circle = n % 4 == 3;
@@ -74,21 +85,25 @@ TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
         whole.Cls();
         draw(whole, s);
         for (int c = 0; c < 8; ++c) {
-            const int left = edge(-4, kWidth);
-            const int top = edge(-4, kHeight);
-            const PixelRect clip{left, top, left + edge(0, c % 2 ? 3 : kWidth),
-                                 top + edge(0, c % 2 ? 3 : kHeight)};
-            clipped.Cls();
-            clipped.setClip(clip);
-            draw(clipped, s);
-            const PixelRect inside = clip.intersected(PixelRect{0, 0, kWidth, kHeight});
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const bool in = x >= inside.left && x < inside.right && y >= inside.top &&
-                                    y < inside.bottom;
+            const int left = edge(0, kWidth);
+            const int top = edge(0, kHeight);
+            const PixelRect clip{left, top, std::min(left + edge(0, c % 2 ? 3 : kWidth), kWidth),
+                                 std::min(top + edge(0, c % 2 ? 3 : kHeight), kHeight)};
+            const PixelRect area{clip.left - edge(0, 3), clip.top - edge(0, 3),
+                                 clip.right + edge(0, 3), clip.bottom + edge(0, 3)};
+            bits.assign(std::size_t(area.width()) * std::size_t(area.height()), kWhite);
+            draw(pen, s, clip, PixelWindow{bits.data(), area});
+            for (int y = area.top; y < area.bottom; ++y)
+                for (int x = area.left; x < area.right; ++x) {
+                    const bool in =
+                        x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
                     const Rgb expected = in ? whole.pixel(x, y) : kWhite;
-                    ASSERT_EQ(clipped.pixel(x, y), expected)
-                        << "pixel (" << x << ", " << y << ") of a " << describe(s, clip);
+                    ASSERT_EQ(bits[std::size_t(y - area.top) * std::size_t(area.width()) +
+                                   std::size_t(x - area.left)],
+                              expected)
+                        << "pixel (" << x << ", " << y << ") of a " << describe(s, clip)
+                        << " in the window {" << area.left << ", " << area.top << ", " << area.right
+                        << ", " << area.bottom << "}";
                     compared += in && expected == kBlack;
                 }
         }
@@ -96,23 +111,9 @@ TEST(Clip, LinesAndCirclesDrawInsideAnyClipWhatTheyDrawWithout)
     EXPECT_GT(compared, 100000) << "the strokes should cross the clips";
 }
 
-TEST(Clip, IsCutToTheBitmapAndLeftAsSetBetweenDrawings)
-{
-    PixelCanvas canvas(20, 10, kWhite);
-    EXPECT_EQ(canvas.clip(), (PixelRect{0, 0, 20, 10}));
-    canvas.setClip({-5, 3, 8, 40});
-    EXPECT_EQ(canvas.clip(), (PixelRect{0, 3, 8, 10}));
-    canvas.Line(0, 5, 19, 5, kBlack);
-    canvas.Line(0, 1, 19, 1, kBlack);
-    for (int x = 0; x < 20; ++x) {
-        EXPECT_EQ(canvas.pixel(x, 5), x < 8 ? kBlack : kWhite) << x;
-        EXPECT_EQ(canvas.pixel(x, 1), kWhite) << x;
-    }
-}
-
-// copyArea takes the source's pixels inside the area, its BackColor where it is blank, and
-// leaves every other pixel, and reports what it copied.
-TEST(CopyArea, CopiesTheAreaOnlyAndReportsIt)
+// copyArea takes the source's pixels inside the area and the window, its BackColor where it is
+// blank, and leaves every other pixel of the window.
+TEST(CopyArea, CopiesTheAreaOnly)
 {
     PixelCanvas drawn(12, 8, kWhite);
     drawn.setDrawWidth(3);
@@ -122,28 +123,30 @@ TEST(CopyArea, CopiesTheAreaOnlyAndReportsIt)
         const char* name;
         const PixelCanvas& source;
         PixelRect area;
+        PixelRect window;
         PixelRect copied;
     } cases[] = {
-        {"a drawn source", drawn, {2, 1, 7, 6}, {2, 1, 7, 6}},
-        {"a blank source gives its BackColor", blank, {2, 1, 7, 6}, {2, 1, 7, 6}},
-        {"an area reaching past the bitmap", drawn, {-3, 5, 30, 20}, {0, 5, 12, 8}},
-        {"an empty area", drawn, {4, 4, 4, 9}, {}},
+        {"a drawn source", drawn, {2, 1, 7, 6}, {0, 0, 12, 8}, {2, 1, 7, 6}},
+        {"a blank source gives its BackColor", blank, {2, 1, 7, 6}, {0, 0, 12, 8}, {2, 1, 7, 6}},
+        {"an area reaching past the bitmap", drawn, {-3, 5, 30, 20}, {0, 0, 12, 8}, {0, 5, 12, 8}},
+        {"an empty area", drawn, {4, 4, 4, 9}, {0, 0, 12, 8}, {}},
+        {"a window of some rows", drawn, {2, 1, 7, 6}, {1, 3, 9, 5}, {2, 3, 7, 5}},
+        {"a window reaching past the bitmap", drawn, {0, 0, 12, 8}, {9, -2, 15, 5}, {9, 0, 12, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelCanvas target(12, 8, 0xFF00FF00);
-        std::vector<PixelRect> reported;
-        target.setChangeListener([&reported](const PixelRect& r) { reported.push_back(r); });
-        target.copyArea(c.source, c.area);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 12; ++x) {
+        std::vector<Rgb> bits(std::size_t(c.window.width()) * std::size_t(c.window.height()),
+                              0xFF00FF00);
+        c.source.copyArea(c.area, PixelWindow{bits.data(), c.window});
+        for (int y = c.window.top; y < c.window.bottom; ++y)
+            for (int x = c.window.left; x < c.window.right; ++x) {
                 const bool in = x >= c.copied.left && x < c.copied.right && y >= c.copied.top &&
                                 y < c.copied.bottom;
-                ASSERT_EQ(target.pixel(x, y), in ? c.source.pixel(x, y) : 0xFF00FF00)
+                ASSERT_EQ(bits[std::size_t(y - c.window.top) * std::size_t(c.window.width()) +
+                               std::size_t(x - c.window.left)],
+                          in ? c.source.pixel(x, y) : 0xFF00FF00)
                     << x << ", " << y;
             }
-        EXPECT_EQ(reported,
-                  c.copied.isEmpty() ? std::vector<PixelRect>{} : std::vector<PixelRect>{c.copied});
         EXPECT_TRUE(blank.blank()) << "reading a blank source makes no buffer";
     }
 }

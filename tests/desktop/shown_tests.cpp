@@ -1,3 +1,4 @@
+#include "form/shown_copy.h"
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
 
@@ -33,8 +34,7 @@ std::string firstDifference(Form1& form, Form1Window& window)
     QRegion children;
     for (const QWidget* child : view->findChildren<QWidget*>())
         children += child->geometry();
-    const PixelCanvas& composed =
-        form.gamen->compose({0, 0, form.gamen->width(), form.gamen->height()});
+    const PixelCanvas composed = composedBox(*form.gamen);
     for (int y = 0; y < composed.height(); ++y)
         for (int x = 0; x < composed.width(); ++x)
             if (!children.contains(QPoint(x, y)) &&

@@ -1,9 +1,11 @@
+#include "form/shown_copy.h"
 #include "tests/form/form_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,13 +92,15 @@ TEST(Composition, TheBitmapThenTheVisibleLinesByLayerThenTheShapes)
         "ggggggbggggggg", //
         "......b.......", //
     };
-    EXPECT_EQ(gridOf(box.compose(PixelRect{0, 0, 14, 9})), expected);
+    PixelCanvas shown(14, 9, kWhite);
+    composeInto(box, PixelRect{0, 0, 14, 9}, shown);
+    EXPECT_EQ(gridOf(shown), expected);
     EXPECT_EQ(box.canvas().pixel(3, 3), kWhite) << "the objects stay off the bitmap";
 
     // A part composed again after the bitmap changed under it: the rest keeps its last
     // composition.
     box.canvas().Cls();
-    const PixelCanvas& shown = box.compose(PixelRect{0, 6, 14, 8});
+    composeInto(box, PixelRect{0, 6, 14, 8}, shown);
     EXPECT_EQ(gridOf(shown)[7], "......b.......");
     EXPECT_EQ(gridOf(shown)[3], expected[3]);
 }
@@ -166,14 +170,17 @@ const Step steps[] = {
 TEST(Composition, TheChangedRectangleHoldsEveryPixelThatChanged)
 {
     Form1 form(testText());
+    PixelCanvas gamenShown(form.gamen->width(), form.gamen->height(),
+                           form.gamen->canvas().BackColor());
+    PixelCanvas hyoShown(form.hyo->width(), form.hyo->height(), form.hyo->canvas().BackColor());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.act(form);
         for (PictureBox* box : {form.gamen, form.hyo}) {
-            const std::vector<Rgb> composed = pixelsOf(box->compose(box->takeDirty()));
-            const PixelRect whole{0, 0, box->width(), box->height()};
+            PixelCanvas& shown = box == form.gamen ? gamenShown : hyoShown;
+            composeInto(*box, box->takeDirty(), shown);
             const auto difference =
-                firstDifference(composed, pixelsOf(box->compose(whole)), box->width());
+                firstDifference(pixelsOf(shown), pixelsOf(composedBox(*box)), box->width());
             EXPECT_FALSE(difference) << box->name() << ": " << *difference;
         }
     }
@@ -192,7 +199,7 @@ TEST(Composition, OutsideItsDrawnAreaABoxShowsOnlyItsBackColor)
         step.act(form);
         for (PictureBox* box : {form.gamen, form.hyo}) {
             const PixelRect area = box->drawnArea();
-            const PixelCanvas& shown = box->compose({0, 0, box->width(), box->height()});
+            const PixelCanvas shown = composedBox(*box);
             int wrong = 0;
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x) {
@@ -203,4 +210,107 @@ TEST(Composition, OutsideItsDrawnAreaABoxShowsOnlyItsBackColor)
             EXPECT_EQ(wrong, 0) << box->name();
         }
     }
+}
+
+namespace {
+
+// What the box shows, made as its description says, on one canvas of the box's size: the
+// bitmap, then the visible lines by the canvas's Line, then the visible shapes by its Circle.
+PixelCanvas composedWhole(PictureBox& box)
+{
+    PixelCanvas shown(box.width(), box.height(), box.canvas().BackColor());
+    const PixelRect whole{0, 0, box.width(), box.height()};
+    box.canvas().copyArea(whole, PixelWindow{shown.bits(), whole});
+    for (const auto& line : box.lines())
+        if (line->Visible()) {
+            shown.setDrawWidth(line->BorderWidth());
+            shown.Line(line->X1(), line->Y1(), line->X2(), line->Y2(), line->BorderColor());
+        }
+    shown.setDrawWidth(1);
+    for (const auto& shape : box.shapes())
+        if (shape->Visible()) {
+            const RectF c = shape->circle();
+            shown.Circle(float(c.left + c.width / 2), float(c.top + c.height / 2),
+                         float((c.width - 1) / 2), shape->BorderColor());
+        }
+    return shown;
+}
+
+} // namespace
+
+// Random scenes on boxes of gamen's and hyo's sizes and a narrow one: a bitmap drawn on or left
+// blank, lines of many widths on several layers with ends inside, beyond and on the half pixels,
+// shapes, some of each hidden. For random rectangles (reaching past the box, a pixel, a row, the
+// whole box, tops odd and even) compose hands out bands of whole rows of the rectangle cut to the
+// box, top to bottom, each holding exactly what the whole composition has there.
+TEST(Composition, EveryBandHoldsWhatTheWholeCompositionHasThere)
+{
+    std::mt19937 random(20250301);
+    const auto number = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    const auto coordinate = [&number](int lo, int hi) { return float(number(2 * lo, 2 * hi)) / 2; };
+    const Rgb colours[] = {kBlack, kRed, kBlue, kGrey};
+    const auto colour = [&] { return colours[std::size_t(number(0, 3))]; };
+    const int widths[] = {1, 2, 3, 4, 5, 7, 12};
+    const ControlBox boxes[] = {{0, 0, 846, 462}, {0, 0, 1009, 161}, {0, 0, 37, 700}};
+
+    int bands = 0;
+    for (int scene = 0; scene < 24; ++scene) {
+        const ControlBox& size = boxes[std::size_t(scene) % std::size(boxes)];
+        const int w = size.width;
+        const int h = size.height;
+        PictureBox box("box", size, kWhite);
+        for (int n = scene % 4 == 0 ? 0 : number(1, 6); n > 0; --n) {
+            box.canvas().setDrawWidth(widths[std::size_t(number(0, 6))]);
+            box.canvas().Line(coordinate(-50, w + 50), coordinate(-50, h + 50),
+                              coordinate(-50, w + 50), coordinate(-50, h + 50), colour());
+        }
+        for (int n = number(0, 14); n > 0; --n) {
+            LineObject* line =
+                box.addLine(colour(), widths[std::size_t(number(0, 6))], number(0, 2));
+            line->setEnds(coordinate(-50, w + 50), coordinate(-50, h + 50), coordinate(-50, w + 50),
+                          coordinate(-50, h + 50));
+            line->setVisible(number(0, 5) > 0);
+        }
+        for (int n = number(0, 5); n > 0; --n) {
+            const double side = number(1, 120) / 2.0;
+            ShapeObject* shape = box.addShape(
+                colour(), RectF{coordinate(-20, w), coordinate(-20, h), side, side + number(0, 6)});
+            shape->setVisible(number(0, 5) > 0);
+        }
+        SCOPED_TRACE(testing::Message() << "scene " << scene << " on a box of " << w << " x " << h);
+        const PixelCanvas whole = composedWhole(box);
+
+        for (int n = 0; n < 16; ++n) {
+            const int left = number(-20, w - 1);
+            const int top = number(-20, h - 1);
+            const PixelRect area =
+                n == 0   ? PixelRect{0, 0, w, h}
+                : n == 1 ? PixelRect{left, top, left + 1, top + 1}
+                : n == 2 ? PixelRect{-5, top, w + 5, top + 1}
+                         : PixelRect{left, top, left + number(1, w + 20), top + number(1, h + 20)};
+            const PixelRect inside = area.intersected(PixelRect{0, 0, w, h});
+            int next = inside.top;
+            box.compose(area, [&](const PictureBox::Band& band) {
+                ++bands;
+                ASSERT_EQ(band.area.left, inside.left);
+                ASSERT_EQ(band.area.right, inside.right);
+                ASSERT_EQ(band.area.top, next) << "bands follow each other";
+                ASSERT_GT(band.area.bottom, band.area.top);
+                next = band.area.bottom;
+                for (int y = band.area.top; y < band.area.bottom; ++y)
+                    for (int x = band.area.left; x < band.area.right; ++x)
+                        ASSERT_EQ(band.bits[std::size_t(y - band.area.top) *
+                                                std::size_t(band.area.width()) +
+                                            std::size_t(x - band.area.left)],
+                                  whole.pixel(x, y))
+                            << "pixel (" << x << ", " << y << ") in the band {" << band.area.left
+                            << ", " << band.area.top << ", " << band.area.right << ", "
+                            << band.area.bottom << "}";
+            });
+            EXPECT_EQ(next, inside.bottom) << "the bands end with the area";
+        }
+    }
+    EXPECT_GT(bands, 24 * 16 * 2) << "wide areas should come in several bands";
 }

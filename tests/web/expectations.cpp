@@ -15,6 +15,7 @@
 // renderer that draws and measures nothing: the labels' measured sizes in layout.json are then
 // 0, and the tests take them from the page.
 
+#include "form/shown_copy.h"
 #include "web/form_json.h"
 
 #include <cstdio>
@@ -97,7 +98,7 @@ const Replay replays[] = {
 
 bool writeShown(PictureBox& box, const std::string& path)
 {
-    const PixelCanvas& shown = box.compose({0, 0, box.width(), box.height()});
+    const PixelCanvas shown = composedBox(box);
     std::vector<char> bytes;
     bytes.reserve(std::size_t(shown.width()) * std::size_t(shown.height()) * 3);
     for (int y = 0; y < shown.height(); ++y)
