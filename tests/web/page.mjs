@@ -70,12 +70,12 @@ export async function reload(tab) {
 // fails with the notice's text.
 async function ready(tab) {
   const notice = await tab.evaluate(() => new Promise(resolve => {
-    const end = Date.now() + 20000;
+    const end = Date.now() + 60000;
     const poll = () => {
-      const notice = document.getElementById('notice');
+      const notice = document.querySelector('.notice:not([hidden])');
       if (window.polygonAngles?.state.ready)
         resolve(null);
-      else if (notice && !notice.hidden || Date.now() > end)
+      else if (notice || Date.now() > end)
         resolve(notice?.innerText || 'nothing');
       else
         setTimeout(poll, 20);

@@ -70,6 +70,8 @@ export async function launch(env = {}) {
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
       }).build();
       // The window's size is its outer size: the toolbar's height is added to it.
+      // A script may wait as long as the tests' own waits, on a machine as loaded as CI's.
+      await session.manage().setTimeouts({ script: 120000 });
       const window = session.manage().window();
       await window.setRect({ width, height });
       const [innerWidth, innerHeight] = await session.executeScript('return [innerWidth, innerHeight]');
