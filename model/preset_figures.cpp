@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace {
 
@@ -33,61 +34,49 @@ constexpr std::array<Vertex, 6> kInner6{
 constexpr std::array<Vertex, 7> kInner7{
     {{375, 225}, {350, 300}, {400, 350}, {450, 350}, {500, 325}, {525, 250}, {450, 200}}};
 
-// Stores the shape into entries 0..n-1 and its closing copy of vertex 0 into entry n.
-template <std::size_t N, typename X, typename Y, std::size_t Size>
-void store(const std::array<Vertex, N>& shape, std::array<X, Size>& xs, std::array<Y, Size>& ys)
+// The shapes of one figure by side count, from `fewestSides` up.
+struct PresetTable {
+    int fewestSides;
+    std::array<std::span<const Vertex>, 5> shapes;
+};
+
+constexpr PresetTable kOuterShapes{4, {kOuter4, kOuter5, kOuter6, kOuter7, kOuter8}};
+constexpr PresetTable kInnerShapes{3, {kInner3, kInner4, kInner5, kInner6, kInner7}};
+
+// Whether every shape of the table and its closing entry fit arrays of `entries` entries.
+constexpr bool fits(const PresetTable& table, std::size_t entries)
 {
-    static_assert(N < Size, "the closing entry must fit");
-    for (std::size_t i = 0; i < N; ++i) {
-        xs[i] = shape[i].x;
-        ys[i] = static_cast<Y>(shape[i].y);
+    for (const auto& shape : table.shapes)
+        if (shape.size() >= entries)
+            return false;
+    return true;
+}
+
+static_assert(fits(kOuterShapes, FigureState{}.outer.x.size()), "the closing entry must fit");
+static_assert(fits(kInnerShapes, FigureState{}.inner.x.size()), "the closing entry must fit");
+
+// Stores the table's shape for `count` into entries 0..count-1 and its closing copy of vertex 0
+// into entry `count`; a count the table has no shape for leaves the polygon as it is.
+template <typename P> void loadPreset(P& polygon, int count, const PresetTable& table)
+{
+    const int row = count - table.fewestSides;
+    if (row < 0 || row >= int(table.shapes.size()))
+        return;
+    const std::span<const Vertex> shape = table.shapes[std::size_t(row)];
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        polygon.x[i] = shape[i].x;
+        polygon.y[i] = shape[i].y;
     }
-    xs[N] = xs[0];
-    ys[N] = ys[0];
+    polygon.x[shape.size()] = polygon.x[0];
+    polygon.y[shape.size()] = polygon.y[0];
 }
 
 } // namespace
 
 void loadPresetFigures(FigureState& state)
 {
-    switch (state.outerCount) {
-    case 4:
-        store(kOuter4, state.outerX, state.outerY);
-        break;
-    case 5:
-        store(kOuter5, state.outerX, state.outerY);
-        break;
-    case 6:
-        store(kOuter6, state.outerX, state.outerY);
-        break;
-    case 7:
-        store(kOuter7, state.outerX, state.outerY);
-        break;
-    case 8:
-        store(kOuter8, state.outerX, state.outerY);
-        break;
-    default:
-        break;
-    }
-    switch (state.innerCount) {
-    case 3:
-        store(kInner3, state.innerX, state.innerY);
-        break;
-    case 4:
-        store(kInner4, state.innerX, state.innerY);
-        break;
-    case 5:
-        store(kInner5, state.innerX, state.innerY);
-        break;
-    case 6:
-        store(kInner6, state.innerX, state.innerY);
-        break;
-    case 7:
-        store(kInner7, state.innerX, state.innerY);
-        break;
-    default:
-        break;
-    }
+    loadPreset(state.outer, state.outerCount, kOuterShapes);
+    loadPreset(state.inner, state.innerCount, kInnerShapes);
 }
 
 std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount)
