@@ -126,6 +126,8 @@ private:
     void createFormControls();
     void createCanvasObjects();
     void connectHandlers();
+    template <typename T>
+    void connectEach(const ControlArray<T>& members, void (Form1::*handler)(int));
     void setCaption(std::string caption);
     // Steps a side count up (index 0) or down within fewest..most, names the figure in
     // nameLabel and redraws.

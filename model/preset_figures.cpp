@@ -11,45 +11,44 @@ struct Vertex {
     std::int16_t y;
 };
 
-// One fixed shape per side count, vertex 0 first. Every shape runs counter-clockwise as seen on
-// the screen and is convex, which is what makes the angle rule give interior angles; every inner
-// shape lies strictly inside every outer one, and no edge is vertical.
-constexpr std::array<Vertex, 4> kOuter4{{{200, 200}, {250, 400}, {650, 400}, {550, 50}}};
-constexpr std::array<Vertex, 5> kOuter5{
-    {{225, 100}, {250, 375}, {575, 425}, {650, 225}, {500, 50}}};
-constexpr std::array<Vertex, 6> kOuter6{
-    {{425, 50}, {225, 150}, {200, 350}, {400, 425}, {600, 375}, {625, 175}}};
-// The octagon is the heptagon with (550, 50) added as vertex 7.
-constexpr std::array<Vertex, 7> kOuter7{
-    {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}}};
-constexpr std::array<Vertex, 8> kOuter8{
-    {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}, {550, 50}}};
-
-constexpr std::array<Vertex, 3> kInner3{{{425, 200}, {350, 325}, {500, 325}}};
-constexpr std::array<Vertex, 4> kInner4{{{375, 200}, {350, 325}, {500, 325}, {525, 250}}};
-constexpr std::array<Vertex, 5> kInner5{
-    {{350, 250}, {375, 325}, {450, 350}, {525, 275}, {450, 200}}};
-constexpr std::array<Vertex, 6> kInner6{
-    {{375, 225}, {350, 300}, {400, 350}, {475, 350}, {525, 275}, {450, 200}}};
-constexpr std::array<Vertex, 7> kInner7{
-    {{375, 225}, {350, 300}, {400, 350}, {450, 350}, {500, 325}, {525, 250}, {450, 200}}};
-
-// The shapes of one figure by side count, from `fewestSides` up.
+// The shapes of one figure by side count, from `fewestSides` up: row r holds the shape of
+// fewestSides + r sides, vertex 0 first; the entries after its last vertex are unused.
 struct PresetTable {
     int fewestSides;
-    std::array<std::span<const Vertex>, 5> shapes;
+    Vertex shapes[5][8];
+
+    std::span<const Vertex> shape(int row) const
+    {
+        return {shapes[row], std::size_t(fewestSides + row)};
+    }
 };
 
-constexpr PresetTable kOuterShapes{4, {kOuter4, kOuter5, kOuter6, kOuter7, kOuter8}};
-constexpr PresetTable kInnerShapes{3, {kInner3, kInner4, kInner5, kInner6, kInner7}};
+// Every shape runs counter-clockwise as seen on the screen and is convex, which is what makes
+// the angle rule give interior angles; every inner shape lies strictly inside every outer one,
+// and no edge is vertical. The octagon is the heptagon with (550, 50) added as vertex 7.
+// The tables keep one shape a row.
+// clang-format off
+constexpr PresetTable kOuterShapes{
+    4,
+    {{{200, 200}, {250, 400}, {650, 400}, {550, 50}},
+     {{225, 100}, {250, 375}, {575, 425}, {650, 225}, {500, 50}},
+     {{425, 50}, {225, 150}, {200, 350}, {400, 425}, {600, 375}, {625, 175}},
+     {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}},
+     {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175},
+      {550, 50}}}};
+constexpr PresetTable kInnerShapes{
+    3,
+    {{{425, 200}, {350, 325}, {500, 325}},
+     {{375, 200}, {350, 325}, {500, 325}, {525, 250}},
+     {{350, 250}, {375, 325}, {450, 350}, {525, 275}, {450, 200}},
+     {{375, 225}, {350, 300}, {400, 350}, {475, 350}, {525, 275}, {450, 200}},
+     {{375, 225}, {350, 300}, {400, 350}, {450, 350}, {500, 325}, {525, 250}, {450, 200}}}};
+// clang-format on
 
-// Whether every shape of the table and its closing entry fit arrays of `entries` entries.
+// Whether the table's largest shape and its closing entry fit arrays of `entries` entries.
 constexpr bool fits(const PresetTable& table, std::size_t entries)
 {
-    for (const auto& shape : table.shapes)
-        if (shape.size() >= entries)
-            return false;
-    return true;
+    return std::size(table.shapes) + std::size_t(table.fewestSides) - 1 < entries;
 }
 
 static_assert(fits(kOuterShapes, FigureState{}.outer.x.size()), "the closing entry must fit");
@@ -60,9 +59,9 @@ static_assert(fits(kInnerShapes, FigureState{}.inner.x.size()), "the closing ent
 template <typename P> void loadPreset(P& polygon, int count, const PresetTable& table)
 {
     const int row = count - table.fewestSides;
-    if (row < 0 || row >= int(table.shapes.size()))
+    if (row < 0 || row >= int(std::size(table.shapes)))
         return;
-    const std::span<const Vertex> shape = table.shapes[std::size_t(row)];
+    const std::span<const Vertex> shape = table.shape(row);
     for (std::size_t i = 0; i < shape.size(); ++i) {
         polygon.x[i] = shape[i].x;
         polygon.y[i] = shape[i].y;
