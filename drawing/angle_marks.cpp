@@ -1,61 +1,109 @@
 #include "drawing/angle_marks.h"
 
+#include "canvas/palette.h"
 #include "model/angles.h"
 
 #include <cmath>
 
 namespace {
 
-// Palette indices: black is the construction colour and the flood-fill border, light grey the
-// shading, white erases and is the colour the arcs keep.
-constexpr int kBlack = 0;
-constexpr int kGrey = 7;
-constexpr int kWhite = 15;
-
 constexpr double kMarkSeedDistance = 2;
 constexpr double kRegionSeedDistance = 40;
 
-// Edge k of each figure, from entry k to entry k + 1 (the closing entry for the last edge).
-// Every drawing of an edge, in any colour, covers the same pixels.
-void outerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour)
+// Mark radii: below 40 degrees, and from 40 up.
+struct MarkRadii {
+    int acute;
+    int other;
+};
+
+constexpr MarkRadii kOuterMarks{40, 30};
+constexpr MarkRadii kInnerMarks{30, 20};
+
+int markRadius(double angle, MarkRadii radii)
 {
-    gamen.Line(s.outerX[k], s.outerY[k], s.outerX[k + 1], s.outerY[k + 1], QBColor(colour));
+    return angle < 40 ? radii.acute : radii.other;
 }
 
-void innerEdgeLine(PixelCanvas& gamen, const FigureState& s, int k, int colour)
-{
-    gamen.Line(s.innerX[k], s.innerY[k], s.innerX[k + 1], s.innerY[k + 1], QBColor(colour));
-}
+// One figure as the marks see it.
+template <typename P> struct Figure {
+    const P& polygon;
+    int count;
+    MarkRadii radii;
 
-// The mark's circle around vertex i, of the radius its angle gives.
-void outerCircle(PixelCanvas& gamen, const FigureState& s, int i, int colour)
-{
-    gamen.Circle(s.outerX[i], s.outerY[i], outerMarkRadius(s.outerAngle[i]), QBColor(colour));
-}
+    // Edge k, from entry k to entry k + 1 (the closing entry for the last edge). Every drawing
+    // of an edge, in any colour, covers the same pixels.
+    void edgeLine(PixelCanvas& gamen, int k, Rgb colour) const
+    {
+        gamen.Line(polygon.x[k], polygon.y[k], polygon.x[k + 1], polygon.y[k + 1], colour);
+    }
 
-void innerCircle(PixelCanvas& gamen, const FigureState& s, int j, int colour)
-{
-    gamen.Circle(s.innerX[j], s.innerY[j], innerMarkRadius(s.innerAngle[j]), QBColor(colour));
-}
+    // The mark's circle around vertex i, of the radius its angle gives.
+    void circle(PixelCanvas& gamen, int i, Rgb colour) const
+    {
+        gamen.Circle(polygon.x[i], polygon.y[i], markRadius(polygon.angle[i], radii), colour);
+    }
+};
 
-// Paints light grey from the pixel outwards, up to black; a black seed pixel paints nothing.
+template <typename P> Figure(const P&, int, MarkRadii) -> Figure<P>;
+
+// Paints the shading from the pixel outwards, up to ink; a seed pixel in ink paints nothing.
 void fillAt(PixelCanvas& gamen, std::pair<int, int> seed)
 {
     gamen.setFillStyle(FillStyle::Solid);
-    gamen.setFillColor(QBColor(kGrey));
-    FloodFill(gamen.hDC(), seed.first, seed.second, QBColor(kBlack));
+    gamen.setFillColor(palette::shading);
+    FloodFill(gamen.hDC(), seed.first, seed.second, palette::ink);
+}
+
+// Each mark: close off the vertex's sector with its two edges and a circle in ink, fill the
+// sector from a pixel 2 px along the direction `seedDirection(i)` gives, then wipe the edges
+// with paper again so that the next vertex's sector is bounded only by its own edges. The
+// circles stay in ink until the region fill is done.
+template <typename P, typename SeedDirection>
+void drawMarks(PixelCanvas& gamen, const Figure<P>& figure, SeedDirection seedDirection)
+{
+    const int count = figure.count;
+    for (int i = 0; i < count; ++i) {
+        // Vertex 0 draws edge 0, then edge count - 1; the others edge i - 1, then edge i.
+        const int first = i == 0 ? 0 : i - 1;
+        const int second = i == 0 ? count - 1 : i;
+        figure.edgeLine(gamen, first, palette::ink);
+        figure.edgeLine(gamen, second, palette::ink);
+        figure.circle(gamen, i, palette::ink);
+        const double direction = seedDirection(i);
+        fillAt(gamen,
+               pointAlong(figure.polygon.x[i], figure.polygon.y[i], kMarkSeedDistance, direction));
+        figure.edgeLine(gamen, first, palette::paper);
+        figure.edgeLine(gamen, second, palette::paper);
+        gamen.setFillStyle(FillStyle::Transparent);
+    }
+}
+
+template <typename P> void drawEdges(PixelCanvas& gamen, const Figure<P>& figure, Rgb colour)
+{
+    for (int k = 0; k < figure.count; ++k)
+        figure.edgeLine(gamen, k, colour);
+}
+
+// The circles turn into arcs of paper across the shading; outside the region they are paper on
+// paper. The edges end up as paper under the edge line objects.
+template <typename P> void wipe(PixelCanvas& gamen, const Figure<P>& figure)
+{
+    for (int i = 0; i < figure.count; ++i) {
+        figure.circle(gamen, i, palette::paper);
+        figure.edgeLine(gamen, i, palette::paper);
+    }
 }
 
 } // namespace
 
 int outerMarkRadius(double angle)
 {
-    return angle < 40 ? 40 : 30;
+    return markRadius(angle, kOuterMarks);
 }
 
 int innerMarkRadius(double angle)
 {
-    return angle < 40 ? 30 : 20;
+    return markRadius(angle, kInnerMarks);
 }
 
 double bisector(double dirNext, double dirPrev)
@@ -81,67 +129,35 @@ void DrawAngleMarks(FigureState& state, PixelCanvas& gamen)
     CalcOuterAngles(state);
     CalcInnerAngles(state);
 
-    const int n = state.outerCount;
-    const int m = state.innerCount;
+    const Figure outer{state.outer, state.outerCount, kOuterMarks};
+    const Figure inner{state.inner, state.innerCount, kInnerMarks};
     const int callerWidth = gamen.DrawWidth();
     gamen.setDrawWidth(1);
 
-    // Each mark: close off the vertex's sector with its two edges and a black circle, fill the
-    // sector from a pixel 2 px along the bisector, then wipe the edges white again so that the
-    // next vertex's sector is bounded only by its own edges. The circles stay black until the
-    // region fill is done.
-    for (int i = 0; i < n; ++i) {
-        // Vertex 0 draws edge 0, then edge n - 1; the others edge i - 1, then edge i.
-        const int first = i == 0 ? 0 : i - 1;
-        const int second = i == 0 ? n - 1 : i;
-        outerEdgeLine(gamen, state, first, kBlack);
-        outerEdgeLine(gamen, state, second, kBlack);
-        outerCircle(gamen, state, i, kBlack);
-        // Stored first and read back, so both seed pixels follow the single-precision value.
-        state.bisectorAngle = float(bisector(state.outerDirNext[i], state.outerDirPrev[i]));
-        fillAt(gamen, pointAlong(state.outerX[i], state.outerY[i], kMarkSeedDistance,
-                                 state.bisectorAngle));
-        outerEdgeLine(gamen, state, first, kWhite);
-        outerEdgeLine(gamen, state, second, kWhite);
-        gamen.setFillStyle(FillStyle::Transparent);
-    }
-
+    // An outer bisector is stored first and read back, so the seed pixels follow the
+    // single-precision value.
+    drawMarks(gamen, outer, [&](int i) {
+        state.bisectorAngle = float(bisector(state.outer.dirNext[i], state.outer.dirPrev[i]));
+        return double(state.bisectorAngle);
+    });
     // At an inner vertex the region lies outside the figure, so the bisector is turned round.
     // It stays in double precision and bisectorAngle keeps the last outer vertex's value.
-    for (int j = 0; j < m; ++j) {
-        const int first = j == 0 ? 0 : j - 1;
-        const int second = j == 0 ? m - 1 : j;
-        innerEdgeLine(gamen, state, first, kBlack);
-        innerEdgeLine(gamen, state, second, kBlack);
-        innerCircle(gamen, state, j, kBlack);
-        const double outward = bisector(state.innerDirNext[j], state.innerDirPrev[j]) + 180;
-        fillAt(gamen, pointAlong(state.innerX[j], state.innerY[j], kMarkSeedDistance, outward));
-        innerEdgeLine(gamen, state, first, kWhite);
-        innerEdgeLine(gamen, state, second, kWhite);
-        gamen.setFillStyle(FillStyle::Transparent);
-    }
+    drawMarks(gamen, inner, [&](int j) {
+        return bisector(state.inner.dirNext[j], state.inner.dirPrev[j]) + 180;
+    });
 
-    // Both figures' edges and every circle in black now close off the region around the marks.
+    // Both figures' edges and every circle in ink now close off the region around the marks.
     // Its region seed lies 40 px from outer vertex n - 1 along that vertex's bisector, about
     // 10 px beyond its 30 px arc.
-    for (int k = 0; k < n; ++k)
-        outerEdgeLine(gamen, state, k, kBlack);
-    for (int k = 0; k < m; ++k)
-        innerEdgeLine(gamen, state, k, kBlack);
-    fillAt(gamen, pointAlong(state.outerX[n - 1], state.outerY[n - 1], kRegionSeedDistance,
+    drawEdges(gamen, outer, palette::ink);
+    drawEdges(gamen, inner, palette::ink);
+    const int last = state.outerCount - 1;
+    fillAt(gamen, pointAlong(state.outer.x[last], state.outer.y[last], kRegionSeedDistance,
                              state.bisectorAngle));
     gamen.setFillStyle(FillStyle::Transparent);
 
-    // The circles turn into white arcs across the grey; outside the region they are white on
-    // white. The edges end up white under the edge line objects.
-    for (int i = 0; i < n; ++i) {
-        outerCircle(gamen, state, i, kWhite);
-        outerEdgeLine(gamen, state, i, kWhite);
-    }
-    for (int j = 0; j < m; ++j) {
-        innerCircle(gamen, state, j, kWhite);
-        innerEdgeLine(gamen, state, j, kWhite);
-    }
+    wipe(gamen, outer);
+    wipe(gamen, inner);
 
     gamen.setDrawWidth(callerWidth);
 }

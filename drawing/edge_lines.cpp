@@ -2,18 +2,24 @@
 
 #include <cstddef>
 
+namespace {
+
+template <typename P> std::optional<EdgeEnds> edge(const P& polygon, int count, int i)
+{
+    if (i < 0 || i >= count || std::size_t(i) + 1 >= polygon.x.size())
+        return std::nullopt;
+    return EdgeEnds{float(polygon.x[i]), float(polygon.y[i]), float(polygon.x[i + 1]),
+                    float(polygon.y[i + 1])};
+}
+
+} // namespace
+
 std::optional<EdgeEnds> outerEdge(const FigureState& state, int i)
 {
-    if (i < 0 || i >= state.outerCount || std::size_t(i) + 1 >= state.outerX.size())
-        return std::nullopt;
-    return EdgeEnds{float(state.outerX[i]), float(state.outerY[i]), float(state.outerX[i + 1]),
-                    float(state.outerY[i + 1])};
+    return edge(state.outer, state.outerCount, i);
 }
 
 std::optional<EdgeEnds> innerEdge(const FigureState& state, int i)
 {
-    if (i < 0 || i >= state.innerCount || std::size_t(i) + 1 >= state.innerX.size())
-        return std::nullopt;
-    return EdgeEnds{float(state.innerX[i]), state.innerY[i], float(state.innerX[i + 1]),
-                    state.innerY[i + 1]};
+    return edge(state.inner, state.innerCount, i);
 }

@@ -17,6 +17,14 @@ void Form1::setCaption(std::string caption)
         listener_(FormEvent::Caption);
 }
 
+// Every member's click calls the handler with the member's index.
+template <typename T>
+void Form1::connectEach(const ControlArray<T>& members, void (Form1::*handler)(int))
+{
+    for (int i = 0; i < members.count(); ++i)
+        members(i)->onClick([this, handler, i] { (this->*handler)(i); });
+}
+
 void Form1::connectHandlers()
 {
     Command1->onClick([this] { command1Click(); });
@@ -24,19 +32,14 @@ void Form1::connectHandlers()
     Command3->onClick([this] { command3Click(); });
     Command4->onClick([this] { command4Click(); });
     Command5->onClick([this] { command5Click(); });
-    for (int i = 0; i < Command6.count(); ++i)
-        Command6(i)->onClick([this, i] { command6Click(i); });
-    for (int i = 0; i < Command7.count(); ++i)
-        Command7(i)->onClick([this, i] { command7Click(i); });
+    connectEach(Command6, &Form1::command6Click);
+    connectEach(Command7, &Form1::command7Click);
     Command8->onClick([this] { command8Click(); });
     Command9->onClick([this] { command9Click(); });
     Command10->onClick([this] { command10Click(); });
-    for (int i = 0; i < Option1.count(); ++i)
-        Option1(i)->onClick([this, i] { option1Click(i); });
-    for (int i = 0; i < Option2.count(); ++i)
-        Option2(i)->onClick([this, i] { option2Click(i); });
-    for (int i = 0; i < Check1.count(); ++i)
-        Check1(i)->onClick([this, i] { check1Click(i); });
+    connectEach(Option1, &Form1::option1Click);
+    connectEach(Option2, &Form1::option2Click);
+    connectEach(Check1, &Form1::check1Click);
 
     gamen->onMouse(std::bind_front(&Form1::gamenMouseDown, this),
                    std::bind_front(&Form1::gamenMouseMove, this),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/palette.h"
 #include "canvas/text_renderer.h"
 #include "form/control_array.h"
 #include "form/controls.h"
@@ -31,7 +32,7 @@ public:
 
     // --- The form itself -----------------------------------------------------------------
     static constexpr ControlBox kClientArea{0, 0, 1024, 687};
-    static constexpr Rgb kBackColor = 0xFFC0FFC0; // light green
+    static constexpr Rgb kBackColor = palette::background;
     const std::string& Caption() const { return caption_; }
     Rgb BackColor() const { return kBackColor; }
     // The font of every control that names none of its own.
@@ -125,7 +126,12 @@ private:
     void createFormControls();
     void createCanvasObjects();
     void connectHandlers();
+    template <typename T>
+    void connectEach(const ControlArray<T>& members, void (Form1::*handler)(int));
     void setCaption(std::string caption);
+    // Steps a side count up (index 0) or down within fewest..most, names the figure in
+    // nameLabel and redraws.
+    void stepSides(std::int16_t& count, int index, int fewest, int most, Label* nameLabel);
     void selectStartingCase();
     void setUpGrid();
     void setGridVisible(bool visible);

@@ -1,5 +1,6 @@
 #include "form/form1.h"
 
+#include "canvas/palette.h"
 #include "form/fonts.h"
 #include "form/texts.h"
 #include "table/table_print.h"
@@ -13,19 +14,12 @@
 
 namespace {
 
-constexpr Rgb white = 0xFFFFFFFF;
-constexpr Rgb black = 0xFF000000;
-constexpr Rgb blue = 0xFF0000FF;
-constexpr Rgb green = 0xFF008000;
-constexpr Rgb magenta = 0xFFFF00FF;
-constexpr Rgb gridGrey = 0xFFC0C0C0;
-
 // Line layers on gamen, lowest drawn first: the grid lies under the edges and straight lines.
 enum LineLayer { GridLayer = 0, EdgeLayer = 1, StraightLineLayer = 2 };
 
 LabelStyle onWindow(FontSpec font)
 {
-    return {black, Form1::kBackColor, std::move(font), true};
+    return {palette::ink, palette::background, std::move(font), true};
 }
 
 } // namespace
@@ -61,7 +55,7 @@ void Form1::createFormControls()
     };
 
     Label1 = label("Label1", -1, {12, 12, 225, 24}, texts::title,
-                   {0xFF00FF00, 0xFF008000, uiFont(18, true), true});
+                   {palette::title, palette::titleBackground, uiFont(18, true), true});
     Command5 = button("Command5", -1, {248, 8, 57, 33}, texts::lineTool, buttonFont);
 
     // Option2 indices left to right: 0, 4, 2, 1, 3.
@@ -108,29 +102,34 @@ void Form1::createFormControls()
     Option1(0)->setValue(true); // no handler is connected yet
 
     Command1 = button("Command1", -1, {936, 8, 81, 33}, texts::initialScreen, buttonFont);
-    gamen = place<PictureBox>(nullptr, "gamen", ControlBox{8, 48, 846, 462}, white);
+    gamen = place<PictureBox>(nullptr, "gamen", ControlBox{8, 48, 846, 462}, palette::paper);
     Command4 = button("Command4", -1, {952, 56, 65, 33}, texts::grid, buttonFont);
 
     const FontSpec headingFont = uiFont(12, true);
-    Label9.add(label("Label9", 0, {864, 112, 85, 16}, texts::outerFigure,
-                     {white, blue, headingFont, true}));
-    Command6.add(button("Command6", 0, {984, 128, 25, 25}, texts::plus, signFont));
-    Label6 = label("Label6", -1, {888, 144, 81, 27}, texts::figureName(4),
-                   {blue, white, uiFont(20.25), true});
-    Command6.add(button("Command6", 1, {984, 160, 25, 25}, texts::minus, signFont));
-    Label9.add(label("Label9", 1, {864, 200, 85, 16}, texts::innerFigure,
-                     {white, green, headingFont, true}));
-    Command7.add(button("Command7", 0, {984, 216, 25, 25}, texts::plus, signFont));
-    Label8 = label("Label8", -1, {888, 232, 81, 27}, texts::figureName(3),
-                   {green, white, uiFont(20.25), true});
-    Command7.add(button("Command7", 1, {984, 248, 25, 25}, texts::minus, signFont));
+    // A figure's panel: its heading, then ＋ to the right above its name and － below it.
+    const auto sidesPanel = [&](int heading, int top, const char* headingText, Rgb colour,
+                                ControlArray<CommandButton>& steps, const char* stepsName,
+                                const char* nameLabel, int sides) {
+        Label9.add(label("Label9", heading, {864, top, 85, 16}, headingText,
+                         {palette::paper, colour, headingFont, true}));
+        steps.add(button(stepsName, 0, {984, top + 16, 25, 25}, texts::plus, signFont));
+        Label* name = label(nameLabel, -1, {888, top + 32, 81, 27}, texts::figureName(sides),
+                            {colour, palette::paper, uiFont(20.25), true});
+        steps.add(button(stepsName, 1, {984, top + 48, 25, 25}, texts::minus, signFont));
+        return name;
+    };
+    Label6 = sidesPanel(0, 112, texts::outerFigure, palette::outerFigure, Command6, "Command6",
+                        "Label6", 4);
+    Label8 = sidesPanel(1, 200, texts::innerFigure, palette::innerFigure, Command7, "Command7",
+                        "Label8", 3);
     Label9.add(label("Label9", 2, {864, 296, 147, 16}, texts::angleSumHeading,
-                     {white, magenta, headingFont, true}));
+                     {palette::paper, palette::angleSum, headingFont, true}));
     // The widest sum, " 2700", ends left of the degree sign that lies over Label10's right end.
     const FontSpec sumFont = narrowedToFit(uiFont(27.75), " 2700", 976 - 888, text_);
-    Label10 = label("Label10", -1, {888, 328, 108, 37}, "1260", {magenta, white, sumFont, false});
+    Label10 = label("Label10", -1, {888, 328, 108, 37}, "1260",
+                    {palette::angleSum, palette::paper, sumFont, false});
     Label11 = label("Label11", -1, {976, 328, 17, 37}, texts::degree,
-                    {magenta, white, uiFont(24), false});
+                    {palette::angleSum, palette::paper, uiFont(24), false});
 
     Command8 = button("Command8", -1, {904, 376, 81, 33}, texts::record, buttonFont);
     Command9 = button("Command9", -1, {888, 416, 57, 33}, texts::clearAll, font_);
@@ -150,7 +149,7 @@ void Form1::createFormControls()
                      {Command1, Command4, Command6(0), Command6(1), Command7(0), Command7(1),
                       Command8, Command9, Command10, Command2, Check3});
 
-    hyo = place<PictureBox>(nullptr, "hyo", ControlBox{8, 520, 1009, 161}, white);
+    hyo = place<PictureBox>(nullptr, "hyo", ControlBox{8, 520, 1009, 161}, palette::paper);
     // Each sum, up to the widest, " 2700", fits its column; its sign blank parts it from the sum
     // on its left.
     hyo->canvas().setFont(narrowedToFit(uiFont(20.25), " 2700", kColumnPitch, text_));
@@ -160,31 +159,31 @@ void Form1::createFormControls()
 void Form1::createCanvasObjects()
 {
     for (int i = 0; i < 8; ++i)
-        Line1.add(gamen->addLine(black, 4, EdgeLayer));
+        Line1.add(gamen->addLine(palette::ink, 4, EdgeLayer));
     for (int i = 0; i < 7; ++i)
-        Line5.add(gamen->addLine(black, 4, EdgeLayer));
+        Line5.add(gamen->addLine(palette::ink, 4, EdgeLayer));
     for (int i = 0; i < 7; ++i)
-        Line4.add(gamen->addLine(0xFFFF0000, 4, StraightLineLayer));
-    Line2.add(gamen->addLine(gridGrey, 1, GridLayer));
-    Line3.add(gamen->addLine(gridGrey, 1, GridLayer));
-    Shape1 = gamen->addShape(gridGrey, RectF{776, 16, 49, 33});
+        Line4.add(gamen->addLine(palette::straightLine, 4, StraightLineLayer));
+    Line2.add(gamen->addLine(palette::grid, 1, GridLayer));
+    Line3.add(gamen->addLine(palette::grid, 1, GridLayer));
+    Shape1 = gamen->addShape(palette::grid, RectF{776, 16, 49, 33});
     Label7 = place<Label>(gamen, text_, "Label7", -1, ControlBox{8, 8, 4, 12}, "",
-                          LabelStyle{black, white, font_, true});
+                          LabelStyle{palette::ink, palette::paper, font_, true});
 
     const FontSpec rowFont = uiFont(15.75, true);
     Label2 = place<Label>(hyo, text_, "Label2", -1, ControlBox{16, 24, 110, 21}, texts::outerFigure,
-                          LabelStyle{blue, white, rowFont, true});
+                          LabelStyle{palette::outerFigure, palette::paper, rowFont, true});
     Label3 = place<Label>(hyo, text_, "Label3", -1, ControlBox{16, 72, 110, 21}, texts::innerFigure,
-                          LabelStyle{green, white, rowFont, true});
+                          LabelStyle{palette::innerFigure, palette::paper, rowFont, true});
     Label5 = place<Label>(hyo, text_, "Label5", -1, ControlBox{24, 120, 96, 21}, texts::angleSumRow,
-                          LabelStyle{magenta, white, rowFont, true});
+                          LabelStyle{palette::angleSum, palette::paper, rowFont, true});
     const auto tableLine = [this](float x1, float y1, float x2, float y2) {
-        LineObject* line = hyo->addLine(black, 3, EdgeLayer);
+        LineObject* line = hyo->addLine(palette::ink, 3, EdgeLayer);
         line->setEnds(x1, y1, x2, y2);
         return line;
     };
     Line6 = tableLine(136, 8, 136, 152);
     Line7 = tableLine(8, 56, 992, 56);
     Line8 = tableLine(8, 104, 992, 104);
-    Shape2 = hyo->addShape(gridGrey, RectF{496, 16, 33, 25});
+    Shape2 = hyo->addShape(palette::grid, RectF{496, 16, 33, 25});
 }

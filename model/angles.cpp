@@ -35,41 +35,34 @@ double angleRule(double dirPrev, double dirNext)
 
 namespace {
 
-// Direction from entry p toward entry q of the outer figure.
-double outerDirection(const FigureState& s, int p, int q, double stored)
-{
-    const int dx = s.outerX[q] - s.outerX[p];
-    const int up = s.outerY[p] - s.outerY[q]; // y grows downward on the screen
-    return edgeDirection(dx, up, stored);
-}
+// Which side of the figure the region lies on at its vertices.
+enum class Region { Inside, Outside };
 
-// The same for the inner figure, whose y values are single precision: they are subtracted as
-// floats, exactly as they are stored.
-double innerDirection(const FigureState& s, int p, int q, double stored)
+// Direction from entry p toward entry q. The y difference is taken in the polygon's own
+// precision: whole numbers for the outer figure, single precision for the inner one.
+template <typename P> double direction(const P& polygon, int p, int q, double stored)
 {
-    const int dx = s.innerX[q] - s.innerX[p];
-    const float up = s.innerY[p] - s.innerY[q];
+    const int dx = polygon.x[q] - polygon.x[p];
+    const auto up = polygon.y[p] - polygon.y[q]; // y grows downward on the screen
     return edgeDirection(dx, up, stored);
 }
 
 // Vertex 0 takes its previous neighbour from the closing entry `count`, a copy of vertex 0;
 // vertex count - 1 takes its next neighbour from the same entry. Entries from `count` upward are
 // not written.
-template <typename Direction, typename Dirs, typename Angles>
-void calcAngles(const FigureState& s, int count, Direction direction, Dirs& dirNext, Dirs& dirPrev,
-                Angles& angle, bool regionOutside)
+template <typename P> void calcAngles(P& polygon, int count, Region region)
 {
     const auto regionAngle = [&](int i) {
-        const double interior = angleRule(dirPrev[i], dirNext[i]);
-        return regionOutside ? 360 - interior : interior;
+        const double interior = angleRule(polygon.dirPrev[i], polygon.dirNext[i]);
+        return region == Region::Outside ? 360 - interior : interior;
     };
-    dirNext[0] = direction(s, 0, 1, dirNext[0]);
-    dirPrev[0] = direction(s, count, count - 1, dirPrev[0]);
-    angle[0] = regionAngle(0);
+    polygon.dirNext[0] = direction(polygon, 0, 1, polygon.dirNext[0]);
+    polygon.dirPrev[0] = direction(polygon, count, count - 1, polygon.dirPrev[0]);
+    polygon.angle[0] = regionAngle(0);
     for (int i = 1; i < count; ++i) {
-        dirPrev[i] = direction(s, i, i - 1, dirPrev[i]);
-        dirNext[i] = direction(s, i, i + 1, dirNext[i]);
-        angle[i] = regionAngle(i);
+        polygon.dirPrev[i] = direction(polygon, i, i - 1, polygon.dirPrev[i]);
+        polygon.dirNext[i] = direction(polygon, i, i + 1, polygon.dirNext[i]);
+        polygon.angle[i] = regionAngle(i);
     }
 }
 
@@ -77,12 +70,11 @@ void calcAngles(const FigureState& s, int count, Direction direction, Dirs& dirN
 
 void CalcOuterAngles(FigureState& state)
 {
-    calcAngles(state, state.outerCount, outerDirection, state.outerDirNext, state.outerDirPrev,
-               state.outerAngle, false);
+    calcAngles(state.outer, state.outerCount, Region::Inside);
 }
 
+// The region lies outside the inner figure.
 void CalcInnerAngles(FigureState& state)
 {
-    calcAngles(state, state.innerCount, innerDirection, state.innerDirNext, state.innerDirPrev,
-               state.innerAngle, true);
+    calcAngles(state.inner, state.innerCount, Region::Outside);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace {
 
@@ -10,84 +11,71 @@ struct Vertex {
     std::int16_t y;
 };
 
-// One fixed shape per side count, vertex 0 first. Every shape runs counter-clockwise as seen on
-// the screen and is convex, which is what makes the angle rule give interior angles; every inner
-// shape lies strictly inside every outer one, and no edge is vertical.
-constexpr std::array<Vertex, 4> kOuter4{{{200, 200}, {250, 400}, {650, 400}, {550, 50}}};
-constexpr std::array<Vertex, 5> kOuter5{
-    {{225, 100}, {250, 375}, {575, 425}, {650, 225}, {500, 50}}};
-constexpr std::array<Vertex, 6> kOuter6{
-    {{425, 50}, {225, 150}, {200, 350}, {400, 425}, {600, 375}, {625, 175}}};
-// The octagon is the heptagon with (550, 50) added as vertex 7.
-constexpr std::array<Vertex, 7> kOuter7{
-    {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}}};
-constexpr std::array<Vertex, 8> kOuter8{
-    {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}, {550, 50}}};
+// The shapes of one figure by side count, from `fewestSides` up: row r holds the shape of
+// fewestSides + r sides, vertex 0 first; the entries after its last vertex are unused.
+struct PresetTable {
+    int fewestSides;
+    Vertex shapes[5][8];
 
-constexpr std::array<Vertex, 3> kInner3{{{425, 200}, {350, 325}, {500, 325}}};
-constexpr std::array<Vertex, 4> kInner4{{{375, 200}, {350, 325}, {500, 325}, {525, 250}}};
-constexpr std::array<Vertex, 5> kInner5{
-    {{350, 250}, {375, 325}, {450, 350}, {525, 275}, {450, 200}}};
-constexpr std::array<Vertex, 6> kInner6{
-    {{375, 225}, {350, 300}, {400, 350}, {475, 350}, {525, 275}, {450, 200}}};
-constexpr std::array<Vertex, 7> kInner7{
-    {{375, 225}, {350, 300}, {400, 350}, {450, 350}, {500, 325}, {525, 250}, {450, 200}}};
-
-// Stores the shape into entries 0..n-1 and its closing copy of vertex 0 into entry n.
-template <std::size_t N, typename X, typename Y, std::size_t Size>
-void store(const std::array<Vertex, N>& shape, std::array<X, Size>& xs, std::array<Y, Size>& ys)
-{
-    static_assert(N < Size, "the closing entry must fit");
-    for (std::size_t i = 0; i < N; ++i) {
-        xs[i] = shape[i].x;
-        ys[i] = static_cast<Y>(shape[i].y);
+    std::span<const Vertex> shape(int row) const
+    {
+        return {shapes[row], std::size_t(fewestSides + row)};
     }
-    xs[N] = xs[0];
-    ys[N] = ys[0];
+};
+
+// Every shape runs counter-clockwise as seen on the screen and is convex, which is what makes
+// the angle rule give interior angles; every inner shape lies strictly inside every outer one,
+// and no edge is vertical. The octagon is the heptagon with (550, 50) added as vertex 7.
+// The tables keep one shape a row.
+// clang-format off
+constexpr PresetTable kOuterShapes{
+    4,
+    {{{200, 200}, {250, 400}, {650, 400}, {550, 50}},
+     {{225, 100}, {250, 375}, {575, 425}, {650, 225}, {500, 50}},
+     {{425, 50}, {225, 150}, {200, 350}, {400, 425}, {600, 375}, {625, 175}},
+     {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175}},
+     {{400, 25}, {250, 125}, {200, 275}, {275, 425}, {550, 425}, {675, 325}, {650, 175},
+      {550, 50}}}};
+constexpr PresetTable kInnerShapes{
+    3,
+    {{{425, 200}, {350, 325}, {500, 325}},
+     {{375, 200}, {350, 325}, {500, 325}, {525, 250}},
+     {{350, 250}, {375, 325}, {450, 350}, {525, 275}, {450, 200}},
+     {{375, 225}, {350, 300}, {400, 350}, {475, 350}, {525, 275}, {450, 200}},
+     {{375, 225}, {350, 300}, {400, 350}, {450, 350}, {500, 325}, {525, 250}, {450, 200}}}};
+// clang-format on
+
+// Whether the table's largest shape and its closing entry fit arrays of `entries` entries.
+constexpr bool fits(const PresetTable& table, std::size_t entries)
+{
+    return std::size(table.shapes) + std::size_t(table.fewestSides) - 1 < entries;
+}
+
+static_assert(fits(kOuterShapes, FigureState{}.outer.x.size()), "the closing entry must fit");
+static_assert(fits(kInnerShapes, FigureState{}.inner.x.size()), "the closing entry must fit");
+
+// Stores the table's shape for `count` into entries 0..count-1 and its closing copy of vertex 0
+// into entry `count`; a count the table has no shape for leaves the polygon as it is.
+template <typename P> void loadPreset(P& polygon, int count, const PresetTable& table)
+{
+    const int row = count - table.fewestSides;
+    if (row < 0 || row >= int(std::size(table.shapes)))
+        return;
+    const std::span<const Vertex> shape = table.shape(row);
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        polygon.x[i] = shape[i].x;
+        polygon.y[i] = shape[i].y;
+    }
+    polygon.x[shape.size()] = polygon.x[0];
+    polygon.y[shape.size()] = polygon.y[0];
 }
 
 } // namespace
 
 void loadPresetFigures(FigureState& state)
 {
-    switch (state.outerCount) {
-    case 4:
-        store(kOuter4, state.outerX, state.outerY);
-        break;
-    case 5:
-        store(kOuter5, state.outerX, state.outerY);
-        break;
-    case 6:
-        store(kOuter6, state.outerX, state.outerY);
-        break;
-    case 7:
-        store(kOuter7, state.outerX, state.outerY);
-        break;
-    case 8:
-        store(kOuter8, state.outerX, state.outerY);
-        break;
-    default:
-        break;
-    }
-    switch (state.innerCount) {
-    case 3:
-        store(kInner3, state.innerX, state.innerY);
-        break;
-    case 4:
-        store(kInner4, state.innerX, state.innerY);
-        break;
-    case 5:
-        store(kInner5, state.innerX, state.innerY);
-        break;
-    case 6:
-        store(kInner6, state.innerX, state.innerY);
-        break;
-    case 7:
-        store(kInner7, state.innerX, state.innerY);
-        break;
-    default:
-        break;
-    }
+    loadPreset(state.outer, state.outerCount, kOuterShapes);
+    loadPreset(state.inner, state.innerCount, kInnerShapes);
 }
 
 std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount)

@@ -277,19 +277,19 @@ TEST(FloodFill, SameAsPlainFillOnEveryFigure)
         PixelCanvas& gamen = scene.canvas;
         DrawAngleMarks(figure, gamen);
         for (int k = 0; k < n; ++k) {
-            gamen.Line(figure.outerX[k], figure.outerY[k], figure.outerX[k + 1],
-                       figure.outerY[k + 1], black);
-            gamen.Circle(figure.outerX[k], figure.outerY[k],
-                         float(outerMarkRadius(figure.outerAngle[k])), black);
+            gamen.Line(figure.outer.x[k], figure.outer.y[k], figure.outer.x[k + 1],
+                       figure.outer.y[k + 1], black);
+            gamen.Circle(figure.outer.x[k], figure.outer.y[k],
+                         float(outerMarkRadius(figure.outer.angle[k])), black);
         }
         for (int k = 0; k < m; ++k) {
-            gamen.Line(figure.innerX[k], figure.innerY[k], figure.innerX[k + 1],
-                       figure.innerY[k + 1], black);
-            gamen.Circle(figure.innerX[k], figure.innerY[k],
-                         float(innerMarkRadius(figure.innerAngle[k])), black);
+            gamen.Line(figure.inner.x[k], figure.inner.y[k], figure.inner.x[k + 1],
+                       figure.inner.y[k + 1], black);
+            gamen.Circle(figure.inner.x[k], figure.inner.y[k],
+                         float(innerMarkRadius(figure.inner.angle[k])), black);
         }
         const auto [seedX, seedY] =
-            pointAlong(figure.outerX[n - 1], figure.outerY[n - 1], 40, figure.bisectorAngle);
+            pointAlong(figure.outer.x[n - 1], figure.outer.y[n - 1], 40, figure.bisectorAngle);
         scene.steps = {{seedX, seedY, QBColor(7)}, {seedX, seedY, QBColor(12)}};
         for (const FillStep& step : randomSteps(random, gamen.width(), gamen.height(), 8))
             scene.steps.push_back(step);

@@ -106,9 +106,9 @@ Figures presetFigures(int outerCount, int innerCount)
     loadPresetFigures(state);
     Figures figures;
     for (int i = 0; i < outerCount; ++i)
-        figures.outer.emplace_back(state.outerX[std::size_t(i)], state.outerY[std::size_t(i)]);
+        figures.outer.emplace_back(state.outer.x[std::size_t(i)], state.outer.y[std::size_t(i)]);
     for (int i = 0; i < innerCount; ++i)
-        figures.inner.emplace_back(state.innerX[std::size_t(i)], state.innerY[std::size_t(i)]);
+        figures.inner.emplace_back(state.inner.x[std::size_t(i)], state.inner.y[std::size_t(i)]);
     return figures;
 }
 

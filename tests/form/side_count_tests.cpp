@@ -98,10 +98,10 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                     continue;
                 }
                 const int j = (i + 1) % n;
-                EXPECT_EQ(line->X1(), f.outerX[i]) << n << "," << m << " Line1(" << i << ")";
-                EXPECT_EQ(line->Y1(), f.outerY[i]);
-                EXPECT_EQ(line->X2(), f.outerX[j]);
-                EXPECT_EQ(line->Y2(), f.outerY[j]);
+                EXPECT_EQ(line->X1(), f.outer.x[i]) << n << "," << m << " Line1(" << i << ")";
+                EXPECT_EQ(line->Y1(), f.outer.y[i]);
+                EXPECT_EQ(line->X2(), f.outer.x[j]);
+                EXPECT_EQ(line->Y2(), f.outer.y[j]);
             }
             for (int i = 0; i < 7; ++i) {
                 const LineObject* line = form.Line5(i);
@@ -110,10 +110,10 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                     continue;
                 }
                 const int j = (i + 1) % m;
-                EXPECT_EQ(line->X1(), f.innerX[i]) << n << "," << m << " Line5(" << i << ")";
-                EXPECT_EQ(line->Y1(), f.innerY[i]);
-                EXPECT_EQ(line->X2(), f.innerX[j]);
-                EXPECT_EQ(line->Y2(), f.innerY[j]);
+                EXPECT_EQ(line->X1(), f.inner.x[i]) << n << "," << m << " Line5(" << i << ")";
+                EXPECT_EQ(line->Y1(), f.inner.y[i]);
+                EXPECT_EQ(line->X2(), f.inner.x[j]);
+                EXPECT_EQ(line->Y2(), f.inner.y[j]);
             }
             for (int i = 0; i < 7; ++i)
                 EXPECT_TRUE(form.Line4(i)->isParked());

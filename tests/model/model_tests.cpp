@@ -39,12 +39,12 @@ TEST(PresetFigures, StartUpFigures)
     const std::vector<std::pair<int, int>> outer{{200, 200}, {250, 400}, {650, 400}, {550, 50}};
     const std::vector<std::pair<int, int>> inner{{425, 200}, {350, 325}, {500, 325}};
     for (std::size_t i = 0; i < outer.size(); ++i) {
-        EXPECT_EQ(s.outerX[i], outer[i].first) << "outer vertex " << i;
-        EXPECT_EQ(s.outerY[i], outer[i].second) << "outer vertex " << i;
+        EXPECT_EQ(s.outer.x[i], outer[i].first) << "outer vertex " << i;
+        EXPECT_EQ(s.outer.y[i], outer[i].second) << "outer vertex " << i;
     }
     for (std::size_t i = 0; i < inner.size(); ++i) {
-        EXPECT_EQ(s.innerX[i], inner[i].first) << "inner vertex " << i;
-        EXPECT_EQ(s.innerY[i], float(inner[i].second)) << "inner vertex " << i;
+        EXPECT_EQ(s.inner.x[i], inner[i].first) << "inner vertex " << i;
+        EXPECT_EQ(s.inner.y[i], float(inner[i].second)) << "inner vertex " << i;
     }
 }
 
@@ -53,11 +53,11 @@ TEST(PresetFigures, OctagonIsTheHeptagonWithOneMoreVertex)
     const FigureState seven = loaded(7, 3);
     const FigureState eight = loaded(8, 3);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(eight.outerX[i], seven.outerX[i]) << "vertex " << i;
-        EXPECT_EQ(eight.outerY[i], seven.outerY[i]) << "vertex " << i;
+        EXPECT_EQ(eight.outer.x[i], seven.outer.x[i]) << "vertex " << i;
+        EXPECT_EQ(eight.outer.y[i], seven.outer.y[i]) << "vertex " << i;
     }
-    EXPECT_EQ(eight.outerX[7], 550);
-    EXPECT_EQ(eight.outerY[7], 50);
+    EXPECT_EQ(eight.outer.x[7], 550);
+    EXPECT_EQ(eight.outer.y[7], 50);
 }
 
 TEST(PresetFigures, ClosingEntryRepeatsVertexZeroForEveryPair)
@@ -65,17 +65,17 @@ TEST(PresetFigures, ClosingEntryRepeatsVertexZeroForEveryPair)
     for (int n = 4; n <= 8; ++n)
         for (int m = 3; m <= 7; ++m) {
             const FigureState s = loaded(n, m);
-            EXPECT_EQ(s.outerX[n], s.outerX[0]) << pairName(n, m);
-            EXPECT_EQ(s.outerY[n], s.outerY[0]) << pairName(n, m);
-            EXPECT_EQ(s.innerX[m], s.innerX[0]) << pairName(n, m);
-            EXPECT_EQ(s.innerY[m], s.innerY[0]) << pairName(n, m);
+            EXPECT_EQ(s.outer.x[n], s.outer.x[0]) << pairName(n, m);
+            EXPECT_EQ(s.outer.y[n], s.outer.y[0]) << pairName(n, m);
+            EXPECT_EQ(s.inner.x[m], s.inner.x[0]) << pairName(n, m);
+            EXPECT_EQ(s.inner.y[m], s.inner.y[0]) << pairName(n, m);
         }
     // The largest figures use the last entry of each array.
     const FigureState s = loaded(8, 7);
-    EXPECT_EQ(s.outerX[8], 400);
-    EXPECT_EQ(s.outerY[8], 25);
-    EXPECT_EQ(s.innerX[7], 375);
-    EXPECT_EQ(s.innerY[7], 225.0f);
+    EXPECT_EQ(s.outer.x[8], 400);
+    EXPECT_EQ(s.outer.y[8], 25);
+    EXPECT_EQ(s.inner.x[7], 375);
+    EXPECT_EQ(s.inner.y[7], 225.0f);
 }
 
 TEST(PresetFigures, EntriesAboveTheCountKeepWhatALargerFigureLeft)
@@ -85,19 +85,19 @@ TEST(PresetFigures, EntriesAboveTheCountKeepWhatALargerFigureLeft)
     s.innerCount = 3;
     loadPresetFigures(s);
     // Pentagon and triangle with their closing copies...
-    EXPECT_EQ(s.outerX[5], 225);
-    EXPECT_EQ(s.outerY[5], 100);
-    EXPECT_EQ(s.innerX[3], 425);
-    EXPECT_EQ(s.innerY[3], 200.0f);
+    EXPECT_EQ(s.outer.x[5], 225);
+    EXPECT_EQ(s.outer.y[5], 100);
+    EXPECT_EQ(s.inner.x[3], 425);
+    EXPECT_EQ(s.inner.y[3], 200.0f);
     // ...and above them the hexagon's closing copy and the heptagon's last vertices.
-    EXPECT_EQ(s.outerX[6], 425);
-    EXPECT_EQ(s.outerY[6], 50);
-    EXPECT_EQ(s.innerX[4], 500);
-    EXPECT_EQ(s.innerY[4], 325.0f);
-    EXPECT_EQ(s.innerX[6], 450);
-    EXPECT_EQ(s.innerY[6], 200.0f);
-    EXPECT_EQ(s.innerX[7], 375);
-    EXPECT_EQ(s.innerY[7], 225.0f);
+    EXPECT_EQ(s.outer.x[6], 425);
+    EXPECT_EQ(s.outer.y[6], 50);
+    EXPECT_EQ(s.inner.x[4], 500);
+    EXPECT_EQ(s.inner.y[4], 325.0f);
+    EXPECT_EQ(s.inner.x[6], 450);
+    EXPECT_EQ(s.inner.y[6], 200.0f);
+    EXPECT_EQ(s.inner.x[7], 375);
+    EXPECT_EQ(s.inner.y[7], 225.0f);
 }
 
 TEST(PresetFigures, CountOutOfRangeLeavesThatFigureAlone)
@@ -121,9 +121,9 @@ TEST(PresetFigures, CountOutOfRangeLeavesThatFigureAlone)
         s.outerCount = std::int16_t(c.outerCount);
         s.innerCount = std::int16_t(c.innerCount);
         loadPresetFigures(s);
-        EXPECT_EQ(s.outerX != before.outerX || s.outerY != before.outerY, c.outerReloaded)
+        EXPECT_EQ(s.outer.x != before.outer.x || s.outer.y != before.outer.y, c.outerReloaded)
             << c.name;
-        EXPECT_EQ(s.innerX != before.innerX || s.innerY != before.innerY, c.innerReloaded)
+        EXPECT_EQ(s.inner.x != before.inner.x || s.inner.y != before.inner.y, c.innerReloaded)
             << c.name;
     }
 }
@@ -138,23 +138,23 @@ TEST(PresetFigures, EveryPairIsAConvexRingWithoutVerticalEdges)
             for (int i = 0; i < n; ++i) {
                 const int j = (i + 1) % n;
                 const int k = (i + 2) % n;
-                EXPECT_NE(s.outerX[i], s.outerX[j]) << pairName(n, m) << " outer edge " << i;
-                EXPECT_GT(turn(s.outerX[i], s.outerY[i], s.outerX[j], s.outerY[j], s.outerX[k],
-                               s.outerY[k]),
+                EXPECT_NE(s.outer.x[i], s.outer.x[j]) << pairName(n, m) << " outer edge " << i;
+                EXPECT_GT(turn(s.outer.x[i], s.outer.y[i], s.outer.x[j], s.outer.y[j], s.outer.x[k],
+                               s.outer.y[k]),
                           0)
                     << pairName(n, m) << " outer vertex " << j;
                 for (int v = 0; v < m; ++v)
-                    EXPECT_GT(turn(s.outerX[i], s.outerY[i], s.outerX[j], s.outerY[j], s.innerX[v],
-                                   s.innerY[v]),
+                    EXPECT_GT(turn(s.outer.x[i], s.outer.y[i], s.outer.x[j], s.outer.y[j],
+                                   s.inner.x[v], s.inner.y[v]),
                               0)
                         << pairName(n, m) << " inner vertex " << v << " vs outer edge " << i;
             }
             for (int i = 0; i < m; ++i) {
                 const int j = (i + 1) % m;
                 const int k = (i + 2) % m;
-                EXPECT_NE(s.innerX[i], s.innerX[j]) << pairName(n, m) << " inner edge " << i;
-                EXPECT_GT(turn(s.innerX[i], s.innerY[i], s.innerX[j], s.innerY[j], s.innerX[k],
-                               s.innerY[k]),
+                EXPECT_NE(s.inner.x[i], s.inner.x[j]) << pairName(n, m) << " inner edge " << i;
+                EXPECT_GT(turn(s.inner.x[i], s.inner.y[i], s.inner.x[j], s.inner.y[j], s.inner.x[k],
+                               s.inner.y[k]),
                           0)
                     << pairName(n, m) << " inner vertex " << j;
             }
@@ -212,20 +212,20 @@ TEST(EdgeDirection, CoincidentPointsKeepTheStoredDirection)
 
     // Through the figure procedures: vertex 2 moved onto vertex 1.
     FigureState s = loaded(5, 4);
-    s.outerX[2] = s.outerX[1];
-    s.outerY[2] = s.outerY[1];
-    s.outerDirNext[1] = 11.5;
-    s.outerDirPrev[2] = 22.5;
-    s.innerX[2] = s.innerX[1];
-    s.innerY[2] = s.innerY[1];
-    s.innerDirNext[1] = 33.5;
-    s.innerDirPrev[2] = 44.5;
+    s.outer.x[2] = s.outer.x[1];
+    s.outer.y[2] = s.outer.y[1];
+    s.outer.dirNext[1] = 11.5;
+    s.outer.dirPrev[2] = 22.5;
+    s.inner.x[2] = s.inner.x[1];
+    s.inner.y[2] = s.inner.y[1];
+    s.inner.dirNext[1] = 33.5;
+    s.inner.dirPrev[2] = 44.5;
     CalcOuterAngles(s);
     CalcInnerAngles(s);
-    EXPECT_EQ(s.outerDirNext[1], 11.5);
-    EXPECT_EQ(s.outerDirPrev[2], 22.5);
-    EXPECT_EQ(s.innerDirNext[1], 33.5);
-    EXPECT_EQ(s.innerDirPrev[2], 44.5);
+    EXPECT_EQ(s.outer.dirNext[1], 11.5);
+    EXPECT_EQ(s.outer.dirPrev[2], 22.5);
+    EXPECT_EQ(s.inner.dirNext[1], 33.5);
+    EXPECT_EQ(s.inner.dirPrev[2], 44.5);
 }
 
 TEST(AngleRule, WholeDegreesOfTheCounterClockwiseSweep)
@@ -262,16 +262,16 @@ TEST(Angles, StartUpDirections)
         double tolerance;
     };
     const Case cases[] = {
-        {"outer vertex 0 toward vertex 1", s.outerDirNext[0], 283.9977, 1e-4},
-        {"outer vertex 0 toward vertex 3", s.outerDirPrev[0], 23.2104, 1e-4},
-        {"outer vertex 1 along the bottom edge, rightward", s.outerDirNext[1], 0, 0},
-        {"outer vertex 1 toward vertex 0", s.outerDirPrev[1], 103.9977, 1e-4},
-        {"outer vertex 2 along the bottom edge, leftward", s.outerDirPrev[2], 180, 0},
-        {"inner vertex 0 toward vertex 1", s.innerDirNext[0], 239.0662, 1e-4},
-        {"inner vertex 0 toward vertex 2", s.innerDirPrev[0], 300.9338, 1e-4},
-        {"inner vertex 1 along the bottom edge, rightward", s.innerDirNext[1], 0, 0},
-        {"inner vertex 2 along the bottom edge, leftward", s.innerDirPrev[2], 180, 0},
-        {"region angle at inner vertex 0", s.innerAngle[0], 298, 0},
+        {"outer vertex 0 toward vertex 1", s.outer.dirNext[0], 283.9977, 1e-4},
+        {"outer vertex 0 toward vertex 3", s.outer.dirPrev[0], 23.2104, 1e-4},
+        {"outer vertex 1 along the bottom edge, rightward", s.outer.dirNext[1], 0, 0},
+        {"outer vertex 1 toward vertex 0", s.outer.dirPrev[1], 103.9977, 1e-4},
+        {"outer vertex 2 along the bottom edge, leftward", s.outer.dirPrev[2], 180, 0},
+        {"inner vertex 0 toward vertex 1", s.inner.dirNext[0], 239.0662, 1e-4},
+        {"inner vertex 0 toward vertex 2", s.inner.dirPrev[0], 300.9338, 1e-4},
+        {"inner vertex 1 along the bottom edge, rightward", s.inner.dirNext[1], 0, 0},
+        {"inner vertex 2 along the bottom edge, leftward", s.inner.dirPrev[2], 180, 0},
+        {"region angle at inner vertex 0", s.inner.angle[0], 298, 0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.actual, c.expected, c.tolerance) << c.name;
@@ -302,7 +302,7 @@ TEST(Angles, EveryPresetFigure)
         FigureState s = c.outer ? loaded(c.count, 3) : loaded(4, c.count);
         CalcOuterAngles(s);
         CalcInnerAngles(s);
-        const auto& angles = c.outer ? s.outerAngle : s.innerAngle;
+        const auto& angles = c.outer ? s.outer.angle : s.inner.angle;
         for (std::size_t i = 0; i < c.angles.size(); ++i)
             EXPECT_EQ(angles[i], c.angles[i]) << c.name << ", vertex " << i;
     }
@@ -311,24 +311,24 @@ TEST(Angles, EveryPresetFigure)
 TEST(Angles, EntriesFromTheCountUpwardAreNotWritten)
 {
     FigureState s = loaded(4, 3);
-    for (std::size_t i = 4; i < s.outerDirNext.size(); ++i)
-        s.outerDirNext[i] = s.outerDirPrev[i] = -1;
-    for (std::size_t i = 4; i < s.outerAngle.size(); ++i)
-        s.outerAngle[i] = -1;
-    for (std::size_t i = 3; i < s.innerDirNext.size(); ++i)
-        s.innerDirNext[i] = s.innerDirPrev[i] = s.innerAngle[i] = -1;
+    for (std::size_t i = 4; i < s.outer.dirNext.size(); ++i)
+        s.outer.dirNext[i] = s.outer.dirPrev[i] = -1;
+    for (std::size_t i = 4; i < s.outer.angle.size(); ++i)
+        s.outer.angle[i] = -1;
+    for (std::size_t i = 3; i < s.inner.dirNext.size(); ++i)
+        s.inner.dirNext[i] = s.inner.dirPrev[i] = s.inner.angle[i] = -1;
     CalcOuterAngles(s);
     CalcInnerAngles(s);
-    for (std::size_t i = 4; i < s.outerDirNext.size(); ++i) {
-        EXPECT_EQ(s.outerDirNext[i], -1) << "outer entry " << i;
-        EXPECT_EQ(s.outerDirPrev[i], -1) << "outer entry " << i;
+    for (std::size_t i = 4; i < s.outer.dirNext.size(); ++i) {
+        EXPECT_EQ(s.outer.dirNext[i], -1) << "outer entry " << i;
+        EXPECT_EQ(s.outer.dirPrev[i], -1) << "outer entry " << i;
     }
-    for (std::size_t i = 4; i < s.outerAngle.size(); ++i)
-        EXPECT_EQ(s.outerAngle[i], -1) << "outer angle " << i;
-    for (std::size_t i = 3; i < s.innerDirNext.size(); ++i) {
-        EXPECT_EQ(s.innerDirNext[i], -1) << "inner entry " << i;
-        EXPECT_EQ(s.innerDirPrev[i], -1) << "inner entry " << i;
-        EXPECT_EQ(s.innerAngle[i], -1) << "inner angle " << i;
+    for (std::size_t i = 4; i < s.outer.angle.size(); ++i)
+        EXPECT_EQ(s.outer.angle[i], -1) << "outer angle " << i;
+    for (std::size_t i = 3; i < s.inner.dirNext.size(); ++i) {
+        EXPECT_EQ(s.inner.dirNext[i], -1) << "inner entry " << i;
+        EXPECT_EQ(s.inner.dirPrev[i], -1) << "inner entry " << i;
+        EXPECT_EQ(s.inner.angle[i], -1) << "inner angle " << i;
     }
 }
 
@@ -337,14 +337,14 @@ TEST(Angles, EntriesFromTheCountUpwardAreNotWritten)
 TEST(Angles, LastEdgeRunsThroughTheClosingEntry)
 {
     FigureState s = loaded(4, 3);
-    s.outerX[4] = 150; // not a copy of vertex 0 any more
-    s.innerX[3] = 450;
+    s.outer.x[4] = 150; // not a copy of vertex 0 any more
+    s.inner.x[3] = 450;
     CalcOuterAngles(s);
     CalcInnerAngles(s);
     // From (150, 200) toward (550, 50), and from (550, 50) toward (150, 200).
-    EXPECT_NEAR(s.outerDirPrev[0], 20.5665, 1e-4);
-    EXPECT_NEAR(s.outerDirNext[3], 200.5665, 1e-4);
+    EXPECT_NEAR(s.outer.dirPrev[0], 20.5665, 1e-4);
+    EXPECT_NEAR(s.outer.dirNext[3], 200.5665, 1e-4);
     // From (450, 200) toward (500, 325), and from (500, 325) toward (450, 200).
-    EXPECT_NEAR(s.innerDirPrev[0], 291.7668, 1e-4);
-    EXPECT_NEAR(s.innerDirNext[2], 111.7668, 1e-4);
+    EXPECT_NEAR(s.inner.dirPrev[0], 291.7668, 1e-4);
+    EXPECT_NEAR(s.inner.dirNext[2], 111.7668, 1e-4);
 }

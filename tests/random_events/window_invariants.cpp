@@ -183,10 +183,11 @@ std::string figureRules(const Form1& form)
     if (form.Label10->Caption() != std::string(" ").append(std::to_string((n + m) * 180)))
         return "the sum caption is \"" + form.Label10->Caption() + "\" for " + std::to_string(n) +
                " and " + std::to_string(m);
-    if (auto broken = edgeLineRule(form.Line1, n, form.figure.outerX, form.figure.outerY, "Line1");
+    if (auto broken =
+            edgeLineRule(form.Line1, n, form.figure.outer.x, form.figure.outer.y, "Line1");
         !broken.empty())
         return broken;
-    return edgeLineRule(form.Line5, m, form.figure.innerX, form.figure.innerY, "Line5");
+    return edgeLineRule(form.Line5, m, form.figure.inner.x, form.figure.inner.y, "Line5");
 }
 
 std::string pixelAt(int x, int y, Rgb p)

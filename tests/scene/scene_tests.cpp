@@ -67,7 +67,7 @@ Polygon outerPolygon(const FigureState& s, double radius)
 {
     Polygon p;
     for (int i = 0; i < s.outerCount; ++i) {
-        p.vertices.push_back({double(s.outerX[i]), double(s.outerY[i])});
+        p.vertices.push_back({double(s.outer.x[i]), double(s.outer.y[i])});
         p.radii.push_back(radius);
     }
     return p;
@@ -77,7 +77,7 @@ Polygon innerPolygon(const FigureState& s, double radius)
 {
     Polygon p;
     for (int i = 0; i < s.innerCount; ++i) {
-        p.vertices.push_back({double(s.innerX[i]), double(s.innerY[i])});
+        p.vertices.push_back({double(s.inner.x[i]), double(s.inner.y[i])});
         p.radii.push_back(radius);
     }
     return p;
@@ -435,19 +435,19 @@ TEST(Scene, AcuteLastOuterVertexLeavesTheRegionUnshaded)
     const int outer[5][2] = {{320, 300}, {400, 400}, {480, 300}, {400, 20}, {320, 300}};
     const int inner[4][2] = {{400, 240}, {375, 310}, {425, 310}, {400, 240}};
     for (int i = 0; i < 5; ++i) {
-        s.outerX[i] = std::int16_t(outer[i][0]);
-        s.outerY[i] = std::int16_t(outer[i][1]);
+        s.outer.x[i] = std::int16_t(outer[i][0]);
+        s.outer.y[i] = std::int16_t(outer[i][1]);
     }
     for (int i = 0; i < 4; ++i) {
-        s.innerX[i] = std::int16_t(inner[i][0]);
-        s.innerY[i] = float(inner[i][1]);
+        s.inner.x[i] = std::int16_t(inner[i][0]);
+        s.inner.y[i] = float(inner[i][1]);
     }
     scene.outer = outerPolygon(s, 30);
     scene.outer.radii[3] = 40;
     scene.inner = innerPolygon(s, 20);
     DrawAngleMarks(s, scene.gamen);
 
-    EXPECT_EQ(s.outerAngle[3], 32);
+    EXPECT_EQ(s.outer.angle[3], 32);
     EXPECT_NEAR(s.bisectorAngle, 270, 1e-3);
     EXPECT_EQ(pointAlong(400, 20, 40, s.bisectorAngle), std::make_pair(400, 60));
 
@@ -559,8 +559,8 @@ TEST(EdgeLines, UsedEdgesRunRoundEachFigureAndSparesAreParked)
                 EXPECT_EQ(e->y2, ys[j]) << pairName(n, m) << " " << figure << " " << i;
             }
         };
-        check("outer", n, 8, outerEdge, s.outerX, s.outerY);
-        check("inner", m, 7, innerEdge, s.innerX, s.innerY);
+        check("outer", n, 8, outerEdge, s.outer.x, s.outer.y);
+        check("inner", m, 7, innerEdge, s.inner.x, s.inner.y);
     }
 }
 
