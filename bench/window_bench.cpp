@@ -163,8 +163,8 @@ void HoverMove(benchmark::State& state, Timed timed)
     });
 }
 
-// A tenth of a second of measured time is plenty: the untimed paints of the pointer moves cost
-// ten times what the moves do.
+// A tenth of a second of measured time is plenty: a pointer move is cheap, and most of each
+// repetition's wall time goes to the untimed paints between the moves.
 void registerAction(const char* name, void (*action)(benchmark::State&, Timed))
 {
     benchmark::RegisterBenchmark(name, action, Timed::Handler)

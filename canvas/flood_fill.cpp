@@ -5,7 +5,7 @@
 #include <vector>
 
 // The fill paints runs from two places. GCC and Clang would call that code as a function from
-// both; inlined into each, a fill runs about a fifth fewer instructions.
+// both; inlined into each, a run costs no call.
 #if defined(__GNUC__)
 #define POLYGON_ANGLES_ALWAYS_INLINE __attribute__((always_inline))
 #else

@@ -74,7 +74,7 @@ void PixelCanvas::Cls()
     if (blank() || area.isEmpty())
         return;
     // White, the background of both picture boxes, is four equal bytes: memset writes them
-    // up to twice as fast as a loop of 32-bit stores, as it need not read the old lines first.
+    // without reading the old lines first, which a loop of 32-bit stores does not.
     // Rows as wide as the bitmap are one stretch of memory.
     const auto byte = static_cast<unsigned char>(backColor_ & 0xFF);
     const bool bytes = backColor_ == byte * 0x01010101u;
