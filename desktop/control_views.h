@@ -53,8 +53,8 @@ private:
 };
 
 // A label whose caption changes paints a copy of its look, drawn by QLabel once for each caption
-// it shows: laying out and drawing a caption's glyphs costs tens of µs at every paint, and each
-// ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
+// it shows: laying out and drawing a caption's glyphs at every paint is the costliest part of a
+// label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
 // device pixel ratio, and always at a fractional ratio, where a copy would not land on the
 // screen's pixels as QLabel's own drawing does.
 class LabelView : public QLabel {

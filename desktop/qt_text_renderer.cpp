@@ -38,9 +38,9 @@ QString faceOf(const std::vector<std::string>& faces)
     return found->second;
 }
 
-// A caption's box as QLabel lays it out, and its ink rise. Shaping a caption costs tens of
-// microseconds, and the program shows a small set of captions again and again (each ＋/－ sets
-// two), so each is measured once per font.
+// A caption's box as QLabel lays it out, and its ink rise. Shaping a caption is slow next to a
+// lookup, and the program shows a small set of captions again and again (each ＋/－ sets two),
+// so each is measured once per font.
 struct CaptionMetrics {
     QSize box;
     int inkRise = 0;

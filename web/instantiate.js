@@ -1,8 +1,8 @@
 // Emscripten's pre-js for the pages: instantiates the embedded WebAssembly, or the module the
 // page hands over as Module.wasmBase64 (the same program built without SIMD, for browsers that
 // lack it), from its base64. Where the browser decodes base64 natively (Uint8Array.fromBase64)
-// the bytes come straight from it; elsewhere from a fetch of the data: URL, which cost 15 to
-// 20 ms more at start-up in Chromium. It reads the names of Emscripten's own glue
+// the bytes come straight from it, sooner than through a fetch of the data: URL, which is the way
+// elsewhere. It reads the names of Emscripten's own glue
 // (wasmBinaryFile, dataURIPrefix, readyPromiseReject) from the scope this file is pasted into.
 Module['instantiateWasm'] = (imports, receiveInstance) => {
   const base64 = Module['wasmBase64'] || wasmBinaryFile.slice(dataURIPrefix.length);
