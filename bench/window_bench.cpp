@@ -129,7 +129,7 @@ void RightClickRedraw(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    timeSteps(state, timed, nothing, [&] { form.gamenMouseDown(2, 0, 400, 200); });
+    timeSteps(state, timed, nothing, [&] { form.gamen->MouseDown(2, 0, 400, 200); });
 }
 
 // One pointer move while a straight line is dragged: the line's end follows the pointer.
@@ -138,12 +138,12 @@ void LineDragMove(benchmark::State& state, Timed timed)
     ShownForm shown;
     Form1& form = shown.form;
     form.Command5->click();
-    form.gamenMouseDown(1, 0, 200, 150);
+    form.gamen->MouseDown(1, 0, 200, 150);
     const std::vector<QPointF> path = pointerPath();
     std::size_t next = 0;
     timeSteps(state, timed, nothing, [&] {
         const QPointF p = path[next++ % path.size()];
-        form.gamenMouseMove(1, 0, float(p.x()), float(p.y()));
+        form.gamen->MouseMove(1, 0, float(p.x()), float(p.y()));
     });
 }
 
@@ -159,7 +159,7 @@ void HoverMove(benchmark::State& state, Timed timed)
     std::size_t next = 0;
     timeSteps(state, timed, nothing, [&] {
         const QPointF p = path[next++ % path.size()];
-        form.gamenMouseMove(0, 0, float(p.x()), float(p.y()));
+        form.gamen->MouseMove(0, 0, float(p.x()), float(p.y()));
     });
 }
 

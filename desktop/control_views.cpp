@@ -68,14 +68,6 @@ bool clickOnEnter(QAbstractButton* control, QKeyEvent* event)
     return true;
 }
 
-// The radio button of `option`'s exclusive group that is checked, if not `option` itself: the one
-// Qt clears when `option` is checked.
-QAbstractButton* checkedSibling(const QRadioButton* option)
-{
-    QAbstractButton* checked = option->group()->checkedButton();
-    return checked == option ? nullptr : checked;
-}
-
 QRect geometryOf(const Control& control)
 {
     const ControlBox& b = control.box();
@@ -94,24 +86,25 @@ void mirror(QAbstractButton* widget, Control& control)
 
 } // namespace
 
-ButtonView::ButtonView(QWidget* parent, CommandButton& control, ButtonRepaints& repaints)
-    : QPushButton(QString::fromStdString(control.Caption()), parent)
+ButtonView::ButtonView(QWidget* parent, CommandButton& control)
+    : QPushButton(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     mirror(this, control);
-    control.setListener([this, &control, &repaints](Property p) {
-        repaints.hold(this);
-        if (p == Property::Enabled) {
-            // A button disabled while it holds the window's focus hands the focus back to the
-            // control before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not
-            // on 終了.
-            if (!control.Enabled() && window()->focusWidget() == this)
-                focusPreviousChild();
-            setEnabled(control.Enabled());
-        } else if (p == Property::FontBold) {
-            setFont(toQFont(control.font()));
-        }
-    });
     connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
+}
+
+void ButtonView::showState()
+{
+    if (isEnabled() != control_.Enabled()) {
+        // A button disabled while it holds the window's focus hands the focus back to the
+        // control before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not on
+        // 終了.
+        if (!control_.Enabled() && window()->focusWidget() == this)
+            focusPreviousChild();
+        setEnabled(control_.Enabled());
+    }
+    if (font().bold() != control_.FontBold())
+        setFont(toQFont(control_.font()));
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
@@ -120,29 +113,24 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
 }
 
-OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group,
-                       ButtonRepaints& repaints)
+OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group)
     : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
     // options, so the arrow keys move through it as they do in any group of radio buttons. (A
     // button group, unlike the radio buttons' own grouping by parent, finds the checked button
     // without searching the window's children at each change.) The core decides every
-    // selection: the newly selected view is checked first, and Qt's clearing of the one before
-    // agrees with what the core reports next. That one is held from then too.
+    // selection, and the window shows it with the group's exclusivity off.
     mirror(this, control);
     group.addButton(this);
     setChecked(control.Value());
-    control.setListener([this, &control, &repaints](Property p) {
-        repaints.hold(this);
-        if (p == Property::Enabled) {
-            setEnabled(control.Enabled());
-        } else if (p == Property::Value) {
-            if (QAbstractButton* before = control.Value() ? checkedSibling(this) : nullptr)
-                repaints.hold(before);
-            setChecked(control.Value());
-        }
-    });
+}
+
+void OptionView::showState()
+{
+    setEnabled(control_.Enabled());
+    if (isChecked() != control_.Value())
+        setChecked(control_.Value());
 }
 
 void OptionView::keyPressEvent(QKeyEvent* event)
@@ -158,7 +146,7 @@ void OptionView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
 }
 
-CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control, ButtonRepaints& repaints)
+CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
     : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     mirror(this, control);
@@ -174,13 +162,13 @@ CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control, ButtonRepaints& r
     setFont(toQFont(
         narrowedToFit(control.font(), control.Caption(), room - std::max(0, overhang), measure)));
     setChecked(control.Value() != 0);
-    control.setListener([this, &control, &repaints](Property p) {
-        repaints.hold(this);
-        if (p == Property::Enabled)
-            setEnabled(control.Enabled());
-        else if (p == Property::Value)
-            setChecked(control.Value() != 0);
-    });
+}
+
+void CheckBoxView::showState()
+{
+    setEnabled(control_.Enabled());
+    if (isChecked() != (control_.Value() != 0))
+        setChecked(control_.Value() != 0);
 }
 
 void CheckBoxView::keyPressEvent(QKeyEvent* event)
@@ -189,7 +177,7 @@ void CheckBoxView::keyPressEvent(QKeyEvent* event)
         QCheckBox::keyPressEvent(event);
 }
 
-LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
+LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent), control_(control)
 {
     setGeometry(geometryOf(control));
     setFont(toQFont(control.font()));
@@ -200,15 +188,16 @@ LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent)
     setPalette(colours);
     setAutoFillBackground(true);
     showCaption(control.Caption());
-    // Only a label whose caption changes keeps copies: the others paint rarely, and their copies
-    // would cost the start-up their drawing and memory.
-    control.setListener([this, &control](Property p) {
-        if (p == Property::Caption)
-            showCaption(control.Caption());
-        else if (p == Property::Geometry)
-            setGeometry(geometryOf(control));
-        copyLook();
-    });
+}
+
+// Only a label whose caption changes keeps copies: the others paint rarely, and their copies
+// would cost the start-up their drawing and memory.
+void LabelView::showState()
+{
+    if (text() != QString::fromStdString(control_.Caption()))
+        showCaption(control_.Caption());
+    setGeometry(geometryOf(control_));
+    copyLook();
 }
 
 void LabelView::paintEvent(QPaintEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop/button_repaints.h"
 #include "form/controls.h"
 
 #include <QButtonGroup>
@@ -12,24 +11,37 @@
 #include <QRadioButton>
 
 // Qt widgets that show the form's controls: each is made from its control's layout entry and
-// follows the control's changes. A user's click goes to the control, which decides what
-// happens: the widgets never change their own state. Buttons, option buttons and check boxes
+// shows the control's state when the window applies an update that names it, once per input. A
+// user's click goes to the control, which decides what happens: the widgets never change their
+// own state. Buttons, option buttons and check boxes
 // take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
-// mouse moves no focus mark; Space and Enter press the focused one. The repaints of buttons,
-// option buttons and check boxes go through the window's ButtonRepaints.
+// mouse moves no focus mark; Space and Enter press the focused one.
 
-class ButtonView : public QPushButton {
+// A widget that shows its control's state, as it is now.
+class StateView {
 public:
-    ButtonView(QWidget* parent, CommandButton& control, ButtonRepaints& repaints);
+    virtual void showState() = 0;
+
+protected:
+    ~StateView() = default;
+};
+
+class ButtonView : public QPushButton, public StateView {
+public:
+    ButtonView(QWidget* parent, CommandButton& control);
+    void showState() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CommandButton& control_;
 };
 
-class OptionView : public QRadioButton {
+class OptionView : public QRadioButton, public StateView {
 public:
-    OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group,
-               ButtonRepaints& repaints);
+    OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group);
+    void showState() override;
 
 protected:
     void nextCheckState() override { control_.click(); }
@@ -40,9 +52,10 @@ private:
     OptionButton& control_;
 };
 
-class CheckBoxView : public QCheckBox {
+class CheckBoxView : public QCheckBox, public StateView {
 public:
-    CheckBoxView(QWidget* parent, CheckBox& control, ButtonRepaints& repaints);
+    CheckBoxView(QWidget* parent, CheckBox& control);
+    void showState() override;
 
 protected:
     void nextCheckState() override { control_.click(); }
@@ -57,9 +70,10 @@ private:
 // label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
 // device pixel ratio, and always at a fractional ratio, where a copy would not land on the
 // screen's pixels as QLabel's own drawing does.
-class LabelView : public QLabel {
+class LabelView : public QLabel, public StateView {
 public:
     LabelView(QWidget* parent, Label& control);
+    void showState() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,5 +85,6 @@ private:
     void copyLook();
     bool fits(const QImage& look) const;
 
+    Label& control_;
     QHash<QString, QImage> looks_;
 };

@@ -1,6 +1,5 @@
 #include "desktop/form1_window.h"
 
-#include "desktop/control_views.h"
 #include "desktop/qt_text_renderer.h"
 
 #include <QApplication>
@@ -20,45 +19,62 @@ Form1Window::Form1Window(Form1& form) : form_(form)
         if (control->container())
             parent = view(control->container());
         QWidget* widget = nullptr;
+        StateView* state = nullptr;
+        const auto shows = [&widget, &state](auto* view) {
+            widget = view;
+            state = view;
+        };
         switch (control->kind()) {
         case ControlKind::CommandButton:
-            widget = new ButtonView(parent, static_cast<CommandButton&>(*control), repaints_);
+            shows(new ButtonView(parent, static_cast<CommandButton&>(*control)));
             break;
         case ControlKind::OptionButton:
-            widget =
-                new OptionView(parent, static_cast<OptionButton&>(*control), options_, repaints_);
+            shows(new OptionView(parent, static_cast<OptionButton&>(*control), options_));
             break;
         case ControlKind::CheckBox:
-            widget = new CheckBoxView(parent, static_cast<CheckBox&>(*control), repaints_);
+            shows(new CheckBoxView(parent, static_cast<CheckBox&>(*control)));
             break;
         case ControlKind::Label:
-            widget = new LabelView(parent, static_cast<Label&>(*control));
+            shows(new LabelView(parent, static_cast<Label&>(*control)));
             break;
         case ControlKind::PictureBox:
             widget = new PictureBoxView(parent, static_cast<PictureBox&>(*control));
             break;
         }
         views_.emplace(control, widget);
+        if (state)
+            stateViews_.emplace(control, state);
     }
     const std::vector<Control*>& order = form.tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(view(order[i - 1]), view(order[i]));
 
-    form.setListener([this](FormEvent event) {
-        if (event == FormEvent::Caption) {
-            setWindowTitle(QString::fromStdString(form_.Caption()));
-        } else {
-            close();
-            QApplication::quit();
-        }
-    });
+    // The widgets were made from the form as it is: what it changed before is shown already.
+    form.takeUpdate();
+    form.onInputHandled([this] { showUpdate(form_.takeUpdate()); });
 }
 
 Form1Window::~Form1Window()
 {
-    form_.setListener(nullptr);
-    for (Control* control : form_.controls())
-        control->setListener(nullptr);
+    form_.onInputHandled(nullptr);
+}
+
+void Form1Window::showUpdate(const Form1Update& update)
+{
+    // Qt's exclusive group would clear the option selected before through its nextCheckState,
+    // which passes a click to that option's control: the core's selection is shown as it is.
+    options_.setExclusive(false);
+    for (const Control* control : update.controls)
+        stateViews_.at(control)->showState();
+    options_.setExclusive(true);
+    for (const Form1Update::BoxArea& changed : update.boxes)
+        view(changed.box)->showChanged(changed.area);
+    if (update.caption)
+        setWindowTitle(QString::fromStdString(form_.Caption()));
+    if (update.unload) {
+        close();
+        QApplication::quit();
+    }
 }
 
 PictureBoxView* Form1Window::view(const PictureBox* box) const

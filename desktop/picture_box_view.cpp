@@ -33,17 +33,6 @@ int shiftState(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-// Schedules a repaint of the box pixels `pixels`. At a fractional device pixel ratio (Qt's scale
-// factor 1.25, say) box pixels do not end on screen pixels: Qt rounds an update rectangle to
-// whole screen pixels, and the repaint can stop one short of a screen pixel that shows a changed
-// box pixel, which then keeps its old colour. One box pixel more on each side covers every screen
-// pixel a changed pixel shows in.
-void updatePixels(QWidget* box, const QRect& pixels)
-{
-    const qreal ratio = box->devicePixelRatioF();
-    box->update(ratio == std::floor(ratio) ? pixels : pixels.adjusted(-1, -1, 1, 1));
-}
-
 } // namespace
 
 PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box)
@@ -53,14 +42,17 @@ PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box) : QWidget(paren
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    box_.setAreaListener([this](const PixelRect& r) {
-        updatePixels(this, QRect(r.left, r.top, r.width(), r.height()));
-    });
 }
 
-PictureBoxView::~PictureBoxView()
+// At a fractional device pixel ratio (Qt's scale factor 1.25, say) box pixels do not end on
+// screen pixels: Qt rounds an update rectangle to whole screen pixels, and the repaint can stop
+// one short of a screen pixel that shows a changed box pixel, which then keeps its old colour.
+// One box pixel more on each side covers every screen pixel a changed pixel shows in.
+void PictureBoxView::showChanged(const PixelRect& area)
 {
-    box_.setAreaListener(nullptr);
+    const QRect pixels(area.left, area.top, area.width(), area.height());
+    const qreal ratio = devicePixelRatioF();
+    update(ratio == std::floor(ratio) ? pixels : pixels.adjusted(-1, -1, 1, 1));
 }
 
 // Composes and copies only the changed part of what the box shows (its bitmap with its objects

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // Shows a picture box of the form: what the box composes of its bitmap and its line objects and
-// shapes, pixel for pixel, enlarged without smoothing at other scales. The box reports every
-// changed area at once, and the view schedules just that for repainting.
+// shapes, pixel for pixel, enlarged without smoothing at other scales. The window passes on the
+// box's changed rectangle after each input, and the view schedules just that for repainting.
 // Mouse events go to the box's entry points with the button (1 left, 2 right, 4 middle), the
 // shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels; after a press
 // Qt's implicit grab keeps sending the moves and the release to this view, even outside it.
@@ -14,9 +14,10 @@
 class PictureBoxView : public QWidget {
 public:
     PictureBoxView(QWidget* parent, PictureBox& box);
-    ~PictureBoxView() override;
 
     PictureBox& box() { return box_; }
+    // Schedules the repaint of the box pixels `area`.
+    void showChanged(const PixelRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

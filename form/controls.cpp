@@ -7,20 +7,40 @@ Control::Control(ControlKind kind, std::string name, int index, ControlBox box, 
 {
 }
 
+ControlState Control::state() const
+{
+    return {caption_, box_, enabled_, font_.bold, value()};
+}
+
+bool Control::takeChanged()
+{
+    if (!before_)
+        return false;
+    const bool changed = *before_ != state();
+    before_.reset();
+    return changed;
+}
+
+void Control::changing()
+{
+    if (!before_)
+        before_ = state();
+}
+
 void Control::setEnabled(bool enabled)
 {
     if (enabled == enabled_)
         return;
+    changing();
     enabled_ = enabled;
-    notify(Property::Enabled);
 }
 
 void Control::setFontBold(bool bold)
 {
     if (bold == font_.bold)
         return;
+    changing();
     font_.bold = bold;
-    notify(Property::FontBold);
 }
 
 CommandButton::CommandButton(std::string name, int index, ControlBox box, std::string caption,
@@ -32,6 +52,7 @@ CommandButton::CommandButton(std::string name, int index, ControlBox box, std::s
 
 void CommandButton::click()
 {
+    const Inputs::Running running(inputs());
     if (Enabled())
         runClick();
 }
@@ -47,12 +68,14 @@ OptionButton::OptionButton(OptionGroup& group, std::string name, int index, Cont
 
 void OptionButton::setValue(bool selected)
 {
+    const Inputs::Running running(inputs());
     if (selected)
         group_.select(this);
 }
 
 void OptionButton::click()
 {
+    const Inputs::Running running(inputs());
     if (Enabled())
         setValue(true);
 }
@@ -62,12 +85,12 @@ void OptionGroup::select(OptionButton* chosen)
 {
     if (chosen->value_)
         return;
+    chosen->changing();
     chosen->value_ = true;
-    chosen->notify(Property::Value);
     for (OptionButton* member : members_) {
         if (member != chosen && member->value_) {
+            member->changing();
             member->value_ = false;
-            member->notify(Property::Value);
         }
     }
     chosen->runClick();
@@ -81,15 +104,17 @@ CheckBox::CheckBox(std::string name, int index, ControlBox box, std::string capt
 
 void CheckBox::setValue(int value)
 {
+    const Inputs::Running running(inputs());
     if ((value != 0) == value_)
         return;
+    changing();
     value_ = value != 0;
-    notify(Property::Value);
     runClick();
 }
 
 void CheckBox::click()
 {
+    const Inputs::Running running(inputs());
     if (Enabled())
         setValue(value_ ? 0 : 1);
 }
@@ -107,12 +132,9 @@ void Label::setCaption(std::string caption)
 {
     if (caption == Caption())
         return;
+    changing();
     setCaptionText(std::move(caption));
-    notify(Property::Caption);
-    const ControlBox before = box();
     fitBox();
-    if (box() != before)
-        notify(Property::Geometry);
 }
 
 void Label::fitBox()

@@ -2,19 +2,19 @@
 
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
+#include "form/inputs.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The form's controls as the handlers use them: plain objects with the properties the handlers
-// read and set. Each reports a change of a property to one listener, the front end that shows
-// it. Setting an option's or a check box's Value from code runs its Click at once, nested inside
-// the caller, exactly when the selection or the value changes.
+// read and set. Each records that it changed, and the front end takes the changes once an input
+// is handled (Form1::takeUpdate). Setting an option's or a check box's Value from code runs its
+// Click at once, nested inside the caller, exactly when the selection or the value changes.
 
 enum class ControlKind { CommandButton, OptionButton, CheckBox, Label, PictureBox };
-
-enum class Property { Caption, Enabled, FontBold, Value, Geometry };
 
 // A control's place and size in pixels of its container's client area.
 struct ControlBox {
@@ -24,6 +24,18 @@ struct ControlBox {
     int height = 0;
 
     bool operator==(const ControlBox&) const = default;
+};
+
+// What a front end shows of a control that can change.
+struct ControlState {
+    std::string caption;
+    ControlBox box;
+    bool enabled;
+    bool bold;
+    // An option's or a check box's value, 0 for other controls.
+    int value;
+
+    bool operator==(const ControlState&) const = default;
 };
 
 class PictureBox;
@@ -52,15 +64,18 @@ public:
     bool FontBold() const { return font_.bold; }
     void setFontBold(bool bold);
 
-    // The one listener of this control's changes, or none.
-    void setListener(std::function<void(Property)> listener) { listener_ = std::move(listener); }
+    ControlState state() const;
+    // Whether the state differs from what it was at the last call (or at the control's making).
+    bool takeChanged();
+
+    // Where the control's entry points tell that an input has been handled, or none.
+    void setInputs(Inputs* inputs) { inputs_ = inputs; }
 
 protected:
-    void notify(Property property) const
-    {
-        if (listener_)
-            listener_(property);
-    }
+    Inputs* inputs() const { return inputs_; }
+    // To be called before the state changes: the state before the first change is kept.
+    void changing();
+    virtual int value() const { return 0; }
     void setCaptionText(std::string caption) { caption_ = std::move(caption); }
     void setBox(ControlBox box) { box_ = box; }
 
@@ -73,7 +88,8 @@ private:
     std::string caption_;
     FontSpec font_;
     bool enabled_ = true;
-    std::function<void(Property)> listener_;
+    Inputs* inputs_ = nullptr;
+    std::optional<ControlState> before_;
 };
 
 // A control whose Click runs a handler of the form.
@@ -118,6 +134,9 @@ public:
     // A user's click: selects the button unless it is disabled.
     void click() override;
 
+protected:
+    int value() const override { return value_ ? 1 : 0; }
+
 private:
     friend class OptionGroup;
     OptionGroup& group_;
@@ -142,6 +161,9 @@ public:
     void setValue(int value);
     // A user's click: toggles the box, which runs Click, unless it is disabled.
     void click() override;
+
+protected:
+    int value() const override { return Value(); }
 
 private:
     bool value_ = false;

@@ -2,7 +2,10 @@
 
 #include "form/fonts.h"
 
-Form1::Form1(const TextRenderer& text) : text_(text), caption_("Form1"), font_(uiFont(9))
+#include <utility>
+
+Form1::Form1(const TextRenderer& text)
+    : text_(text), caption_("Form1"), shownCaption_(caption_), font_(uiFont(9))
 {
     createFormControls();
     createCanvasObjects();
@@ -13,8 +16,21 @@ Form1::Form1(const TextRenderer& text) : text_(text), caption_("Form1"), font_(u
 void Form1::setCaption(std::string caption)
 {
     caption_ = std::move(caption);
-    if (listener_)
-        listener_(FormEvent::Caption);
+}
+
+Form1Update Form1::takeUpdate()
+{
+    Form1Update update;
+    for (Control* control : controlList_)
+        if (control->takeChanged())
+            update.controls.push_back(control);
+    for (PictureBox* box : {gamen, hyo})
+        if (const PixelRect area = box->takeDirty(); !area.isEmpty())
+            update.boxes.push_back({box, area});
+    update.caption = caption_ != shownCaption_;
+    shownCaption_ = caption_;
+    update.unload = std::exchange(unloading_, false);
+    return update;
 }
 
 // Every member's click calls the handler with the member's index.

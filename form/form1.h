@@ -4,7 +4,9 @@
 #include "canvas/text_renderer.h"
 #include "form/control_array.h"
 #include "form/controls.h"
+#include "form/inputs.h"
 #include "form/picture_box.h"
+#include "form/update.h"
 #include "model/figure_state.h"
 #include "table/result_record.h"
 #include "tools/tool_state.h"
@@ -14,15 +16,13 @@
 #include <string>
 #include <vector>
 
-// What the form reports about itself: its caption changed, or 終了 asked the program to end.
-enum class FormEvent { Caption, Unload };
-
 // The program's one form, without any toolkit: it owns all state, every control and every
 // handler. Handlers of a subsystem live in their own source file (startup.cpp, side_count.cpp,
 // grid.cpp, reset_screen.cpp, pen_handlers.cpp, line_handlers.cpp, table_handlers.cpp,
 // mouse_handlers.cpp); the logic they need without a form lives in model/, drawing/, tools/
 // and table/. A front end shows the controls and passes the user's input to them; the text
-// renderer it provides measures captions and prints the table's numbers.
+// renderer it provides measures captions and prints the table's numbers. After each input the
+// front end takes one update (takeUpdate) and shows it.
 // Controls and state are public so that front ends and tests can drive and read the form.
 class Form1 {
 public:
@@ -42,7 +42,10 @@ public:
     // The buttons, options and check boxes in reading order: the top row from left to right,
     // then the right-hand column from top to bottom. The keyboard focus moves in this order.
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
-    void setListener(std::function<void(FormEvent)> listener) { listener_ = std::move(listener); }
+    // Called at the end of each input that came to a control's or a picture box's entry point.
+    void onInputHandled(std::function<void()> handled) { inputs_.onHandled(std::move(handled)); }
+    // What changed since the last call (the first one: since the form was made).
+    Form1Update takeUpdate();
 
     // --- State ---------------------------------------------------------------------------
     FigureState figure;
@@ -146,8 +149,10 @@ private:
 
     const TextRenderer& text_;
     std::string caption_;
+    std::string shownCaption_;
+    bool unloading_ = false;
     FontSpec font_;
-    std::function<void(FormEvent)> listener_;
+    Inputs inputs_;
     OptionGroup options_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> controlList_;

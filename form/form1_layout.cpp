@@ -28,6 +28,7 @@ template <typename T, typename... Args> T* Form1::place(PictureBox* container, A
 {
     auto control = std::make_unique<T>(std::forward<Args>(args)...);
     control->setContainer(container);
+    control->setInputs(&inputs_);
     T* placed = control.get();
     controlList_.push_back(placed);
     owned_.push_back(std::move(control));

@@ -41,11 +41,6 @@ void PictureBox::repaintArea(const RectF& area)
         changed(clipped.aligned());
 }
 
-void PictureBox::setAreaListener(std::function<void(const PixelRect&)> listener)
-{
-    areaListener_ = std::move(listener);
-}
-
 PixelRect PictureBox::takeDirty()
 {
     return std::exchange(dirty_, PixelRect{});
@@ -109,9 +104,28 @@ void PictureBox::onMouse(MouseHandler down, MouseHandler move, MouseHandler up)
     up_ = std::move(up);
 }
 
+void PictureBox::MouseDown(int button, int shift, float x, float y) const
+{
+    const Inputs::Running running(inputs());
+    down_(button, shift, x, y);
+}
+
+void PictureBox::MouseMove(int button, int shift, float x, float y) const
+{
+    const Inputs::Running running(inputs());
+    move_(button, shift, x, y);
+}
+
+void PictureBox::MouseUp(int button, int shift, float x, float y) const
+{
+    const Inputs::Running running(inputs());
+    up_(button, shift, x, y);
+}
+
+// A change made while no input runs (a test drawing straight onto the canvas) is an input of its
+// own, and its end is told at once.
 void PictureBox::changed(const PixelRect& area)
 {
+    const Inputs::Running running(inputs());
     dirty_ = dirty_.united(area);
-    if (areaListener_)
-        areaListener_(area);
 }

@@ -11,8 +11,8 @@
 
 // A picture box: a persistent pixel bitmap with line objects and circle shapes above it, and
 // what it shows of them composed band by band for a front end to copy. Every change to the bitmap
-// or to an object is reported to the area listener at once, and gathered until the front end takes
-// it: the pixels the front end must compose and show again.
+// or to an object is gathered into one rectangle until the front end takes it: the pixels the
+// front end must compose and show again.
 // The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
 // held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping
 // a drag on the box where it was pressed is the front end's part.
@@ -35,7 +35,6 @@ public:
 
     // Marks the pixels of `area` (in box pixels) to be shown again.
     void repaintArea(const RectF& area);
-    void setAreaListener(std::function<void(const PixelRect&)> listener);
     // The part of the box changed since the last call (empty when nothing changed).
     PixelRect takeDirty();
 
@@ -64,9 +63,9 @@ public:
     void setLastPointer(float x, float y) { lastPointer_ = {x, y}; }
 
     void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
-    void MouseDown(int button, int shift, float x, float y) const { down_(button, shift, x, y); }
-    void MouseMove(int button, int shift, float x, float y) const { move_(button, shift, x, y); }
-    void MouseUp(int button, int shift, float x, float y) const { up_(button, shift, x, y); }
+    void MouseDown(int button, int shift, float x, float y) const;
+    void MouseMove(int button, int shift, float x, float y) const;
+    void MouseUp(int button, int shift, float x, float y) const;
 
 private:
     void changed(const PixelRect& area);
@@ -81,6 +80,5 @@ private:
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
     PixelRect dirty_;
     PointF lastPointer_;
-    std::function<void(const PixelRect&)> areaListener_;
     MouseHandler down_, move_, up_;
 };

@@ -39,6 +39,5 @@ void Form1::command1Click()
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.
 void Form1::command2Click()
 {
-    if (listener_)
-        listener_(FormEvent::Unload);
+    unloading_ = true;
 }

@@ -1,12 +1,11 @@
-// The page's entry points into the core, plain C functions called from its scripts (web/*.js),
-// and the core's notifications to the page. The page shows what the form's controls hold,
-// passes the user's clicks and pointer input to them, and copies the changed pixels of what the
+// The page's entry points into the core, plain C functions called from its scripts (web/*.js).
+// The page shows what the form's controls hold, passes each click and pointer event to them and
+// gets the form's update back from the same call, and copies the changed pixels of what the
 // picture boxes show (their bitmaps with their objects, as the core composes them) on each frame.
 
 #include "web/form_json.h"
 #include "web/web_text_renderer.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #ifdef __wasm_simd128__
 #include <wasm_simd128.h>
@@ -16,12 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
-
-EM_JS(void, js_control_changed, (int control, int property),
-      { Module.front.controlChanged(control, property); });
-EM_JS(void, js_form_event, (int event), { Module.front.formEvent(event); });
-EM_JS(void, js_box_changed, (), { Module.front.boxChanged(); });
+#include <utility>
 
 namespace {
 
@@ -63,6 +57,9 @@ struct Page {
     WebTextRenderer text;
     Form1 form{text};
     std::string json;
+    // What each box shows differently since the page last took its pixels: the updates'
+    // rectangles, united until the next frame.
+    PixelRect unshown[2];
     DirtyArea dirty{};
     // The RGBA copy of a dirty rectangle, left uninitialised: every byte is written before the
     // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
@@ -77,29 +74,34 @@ PictureBox* box(int index)
     return index == 0 ? page->form.gamen : page->form.hyo;
 }
 
+// The form's update after an input, as JSON (web/form_json.h), or nullptr when nothing changed.
+const char* takeUpdate()
+{
+    const Form1Update update = page->form.takeUpdate();
+    if (update.empty())
+        return nullptr;
+    for (const Form1Update::BoxArea& changed : update.boxes) {
+        PixelRect& unshown = page->unshown[changed.box == page->form.gamen ? 0 : 1];
+        unshown = unshown.united(changed.area);
+    }
+    page->json = updateJson(page->form, update);
+    return page->json.c_str();
+}
+
 } // namespace
 
 extern "C" {
 
-// Makes the form (its start-up runs here) and connects its notifications to the page.
+// Makes the form; its start-up runs here.
 EMSCRIPTEN_KEEPALIVE void pa_start()
 {
     page = new Page;
-    const std::vector<Control*>& controls = page->form.controls();
-    for (int i = 0; i < int(controls.size()); ++i)
-        controls[std::size_t(i)]->setListener([i](Property p) { js_control_changed(i, int(p)); });
-    page->form.setListener([](FormEvent event) { js_form_event(int(event)); });
     // The page fills each box's canvas with its BackColor when it makes it, so the first frame
     // composes and copies only what the start-up drew and the objects shown (not the hidden
     // grid, whose lines were laid and hidden at the start-up).
-    for (int i = 0; i < 2; ++i) {
-        PictureBox* target = box(i);
-        target->setAreaListener([](const PixelRect&) { js_box_changed(); });
-        target->takeDirty();
-        const PixelRect drawn = target->drawnArea();
-        target->repaintArea(RectF{double(drawn.left), double(drawn.top), double(drawn.width()),
-                                  double(drawn.height())});
-    }
+    page->form.takeUpdate();
+    for (int i = 0; i < 2; ++i)
+        page->unshown[i] = box(i)->drawnArea();
 }
 
 // The form with every control, as JSON (web/form_json.h).
@@ -109,28 +111,20 @@ EMSCRIPTEN_KEEPALIVE const char* pa_form()
     return page->json.c_str();
 }
 
-// Control `index` of the form's list, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* pa_control(int index)
-{
-    page->json = controlJson(*page->form.controls().at(std::size_t(index)));
-    return page->json.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* pa_caption()
-{
-    return page->form.Caption().c_str();
-}
-
-// A user's click on a command button, option button or check box; nothing on another control.
-EMSCRIPTEN_KEEPALIVE void pa_click(int index)
+// A user's click on a command button, option button or check box (nothing on another control),
+// and the update it makes.
+EMSCRIPTEN_KEEPALIVE const char* pa_click(int index)
 {
     if (auto* control = dynamic_cast<Clickable*>(page->form.controls().at(std::size_t(index))))
         control->click();
+    return takeUpdate();
 }
 
 // Pointer input on box 0 (gamen) or 1 (hyo): `what` 0 down, 1 move, 2 up; button and shift as
-// the picture box's entry points take them; the position in the box's pixels.
-EMSCRIPTEN_KEEPALIVE void pa_mouse(int boxIndex, int what, int button, int shift, float x, float y)
+// the picture box's entry points take them; the position in the box's pixels. Returns the update
+// it makes.
+EMSCRIPTEN_KEEPALIVE const char* pa_mouse(int boxIndex, int what, int button, int shift, float x,
+                                          float y)
 {
     const PictureBox* target = box(boxIndex);
     if (what == 0)
@@ -139,13 +133,14 @@ EMSCRIPTEN_KEEPALIVE void pa_mouse(int boxIndex, int what, int button, int shift
         target->MouseMove(button, shift, x, y);
     else
         target->MouseUp(button, shift, x, y);
+    return takeUpdate();
 }
 
-// What changed on a box since the last call, composed, or nullptr when nothing did.
+// What a box shows differently since the last call, composed, or nullptr when nothing does.
 EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
 {
     PictureBox* target = box(boxIndex);
-    const PixelRect r = target->takeDirty();
+    const PixelRect r = std::exchange(page->unshown[boxIndex], PixelRect{});
     if (r.isEmpty())
         return nullptr;
     DirtyArea& area = page->dirty;

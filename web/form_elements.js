@@ -3,20 +3,21 @@
 // at the control's box, showing its state, with Tab in the form's order, and a canvas for each
 // picture box.
 const pageElements = (() => {
-  const { coreText, measure } = pageText;
+  const { measure } = pageText;
   const { attachPointer } = pagePointer;
   const markRoom = 13 + 2;     // an option's or a check box's mark and the gap after it
 
-  // Makes the elements of the core's `form` (its JSON) in `root`. Returns the controls, [i] =
-  // { data, el, input } in the core's control order, and the picture boxes, gamen (0) and
-  // hyo (1).
-  function makeForm(core, form, root) {
+  // Makes the elements of the core's `form` (its JSON) in `root`, which pass their clicks and
+  // pointer input to `front`'s click(i) and mouse(box, what, button, shift, x, y). Returns the
+  // controls, [i] = { data, el, input } in the core's control order, and the picture boxes,
+  // gamen (0) and hyo (1).
+  function makeForm(front, form, root) {
     root.style.background = form.back;
     root.style.font = form.font;
     const boxes = [];
     const byId = {};
     const controls = form.controls.map((c, i) => {
-      const control = make(core, c, i, boxes);
+      const control = make(front, c, i, boxes);
       (c.container ? byId[c.container].el : root).append(control.el);
       byId[c.id] = control;
       return control;
@@ -36,7 +37,7 @@ const pageElements = (() => {
     el.style.height = c.height + 'px';
   }
 
-  function makeBox(core, c, boxes) {
+  function makeBox(front, c, boxes) {
     const el = document.createElement('div');
     el.className = 'box';
     const bitmap = document.createElement('canvas');
@@ -51,28 +52,29 @@ const pageElements = (() => {
     pixels.fillRect(0, 0, c.width, c.height);
     const box = { index: boxes.length, data: c, el, bitmap, pixels };
     boxes.push(box);
-    attachPointer(core, box);
+    attachPointer(front, box);
     return el;
   }
 
-  function make(core, c, i, boxes) {
+  function make(front, c, i, boxes) {
     let el, input = null;
     switch (c.kind) {
     case 'button':
       el = document.createElement('button');
       el.type = 'button';
       el.textContent = c.caption;
-      el.addEventListener('click', () => core._pa_click(i));
+      el.addEventListener('click', () => front.click(i));
       break;
     case 'option':
     case 'check':
       el = document.createElement('label');
       input = document.createElement('input');
       input.type = c.kind === 'option' ? 'radio' : 'checkbox';
-      // The core decides the selection: after its Click the box shows the core's value again.
+      // The core decides the selection: after its Click the box shows the core's value again,
+      // changed or not.
       input.addEventListener('click', () => {
-        core._pa_click(i);
-        input.checked = JSON.parse(coreText(core, core._pa_control(i))).value !== 0;
+        front.click(i);
+        input.checked = control.data.value !== 0;
       });
       el.append(input, caption(c));
       break;
@@ -82,7 +84,7 @@ const pageElements = (() => {
       el.append(document.createElement('span'));
       break;
     case 'box':
-      el = makeBox(core, c, boxes);
+      el = makeBox(front, c, boxes);
       break;
     }
     if (c.kind !== 'box')

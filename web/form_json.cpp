@@ -2,6 +2,8 @@
 
 #include "form/fonts.h"
 
+#include <algorithm>
+
 namespace {
 
 // Appends the low `digits` hexadecimal digits of `value`, in lower case. (No printf: its code
@@ -174,5 +176,31 @@ std::string formJson(const Form1& form)
     if (out.back() == ',')
         out.pop_back();
     out += "]}";
+    return out;
+}
+
+std::string updateJson(const Form1& form, const Form1Update& update)
+{
+    const std::vector<Control*>& controls = form.controls();
+    std::string out = "{\"controls\":[";
+    for (const Control* control : update.controls) {
+        const auto at = std::find(controls.begin(), controls.end(), control);
+        out += '[' + std::to_string(at - controls.begin()) + ',' + controlJson(*control) + "],";
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    out += "],\"boxes\":[";
+    for (const Form1Update::BoxArea& changed : update.boxes)
+        out += changed.box == form.gamen ? "0," : "1,";
+    if (out.back() == ',')
+        out.pop_back();
+    out += ']';
+    key(out, "caption");
+    if (update.caption)
+        appendString(out, form.Caption());
+    else
+        out += "null";
+    flagField(out, "unload", update.unload);
+    out += '}';
     return out;
 }

@@ -24,6 +24,11 @@ std::string elementId(const Control& control);
 // container is the id of the picture box it lies on or null, colours are "#rrggbb".
 std::string controlJson(const Control& control);
 
+// An update (Form1::takeUpdate): {"controls": [[the control's index in the form's list, the
+// control], ...], "boxes": [the index of each picture box changed, 0 gamen, 1 hyo], "caption":
+// the form's caption or null where it did not change, "unload"}.
+std::string updateJson(const Form1& form, const Form1Update& update);
+
 // {"caption", "width", "height", "back", "font", "controls": [every control in layout order],
 //  "tabOrder": [the ids of the controls the keyboard focus visits, in its order]}.
 std::string formJson(const Form1& form);

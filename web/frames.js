@@ -1,6 +1,6 @@
 'use strict';
 // The page's frames: once a frame after the core changed a picture box, the changed rectangle
-// of what each box shows, composed by the core, is copied into its canvas. The form shows from
+// of what the box shows, composed by the core, is copied into its canvas. The form shows from
 // the first frame.
 const pageFrames = (() => {
   // For tests and benchmarks: when the first frame began, and when its rendering was done.
@@ -8,9 +8,11 @@ const pageFrames = (() => {
   let core = null;
   let boxes = [];              // gamen (0) and hyo (1), from form_elements.js
   let framePending = false;
+  const changed = new Set();   // the indices of the boxes changed since the last frame
 
-  // The core's hook: a box changed, so a frame is asked for.
-  function boxChanged() {
+  // Box `index` changed (0 gamen, 1 hyo), so a frame is asked for.
+  function boxChanged(index) {
+    changed.add(index);
     if (!framePending) {
       framePending = true;
       requestAnimationFrame(frame);
@@ -35,6 +37,8 @@ const pageFrames = (() => {
     if (!state.frames)
       document.getElementById('form').hidden = false;
     for (const box of boxes) {
+      if (!changed.delete(box.index))
+        continue;
       const p = core._pa_take_dirty(box.index) >> 2;
       if (p) {
         const [left, top, right, bottom, pixels] = core.HEAP32.subarray(p, p + 5);

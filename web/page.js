@@ -1,7 +1,7 @@
 'use strict';
-// The page's front end: it makes one HTML element for each control of the core's form, keeps it
-// as the control says, passes clicks and pointer input to the core, and copies the changed
-// pixels of the picture boxes into their canvases once a frame. It stores and sends nothing.
+// The page's front end: it makes one HTML element for each control of the core's form, passes
+// each click and pointer event to the core and shows the update the same call returns, and
+// copies the changed pixels of the picture boxes into their canvases once a frame. It stores and sends nothing.
 // Its parts are the scripts before this one; start_page.js starts it.
 var polygonAngles = (() => {
   // The parts are taken at once: where one of them could not be read or run, this throws, and
@@ -25,11 +25,28 @@ var polygonAngles = (() => {
     notice.hidden = false;
   }
 
-  function controlChanged(i) {
-    const control = controls[i];
-    if (control)
-      apply(control, JSON.parse(coreText(core, core._pa_control(i))));
+  // Shows the core's update at `p` (web/form_json.h; 0 where nothing changed): each changed
+  // control's state, a frame for each changed box, the caption, the end.
+  function showUpdate(p) {
+    if (!p)
+      return;
+    const update = JSON.parse(coreText(core, p));
+    for (const [i, c] of update.controls)
+      apply(controls[i], c);
+    for (const box of update.boxes)
+      boxChanged(box);
+    if (update.caption !== null)
+      document.title = update.caption;
+    if (update.unload)
+      end();
   }
+
+  // The input the elements pass to the core.
+  const input = {
+    click: i => showUpdate(core._pa_click(i)),
+    mouse: (box, what, button, shift, x, y) =>
+      showUpdate(core._pa_mouse(box, what, button, shift, x, y)),
+  };
 
   // The form fills the window, centred, keeping its proportions; at 1024 x 687 its scale is 1.
   // At start-up the window's size is read before the elements are made: read after them, it
@@ -41,12 +58,8 @@ var polygonAngles = (() => {
                            `${(height - formHeight * s) / 2}px) scale(${s})`;
   }
 
-  function formEvent(event) {
-    if (event === 0) {
-      document.title = coreText(core, core._pa_caption());
-      return;
-    }
-    // 終了: a page the user opened may refuse to close itself; then it says that it has ended.
+  // 終了: a page the user opened may refuse to close itself; then it says that it has ended.
+  function end() {
     window.close();
     setTimeout(() => show('終了しました。', { caption: 'もう一度始める', run: () => location.reload() }),
                300);
@@ -58,7 +71,7 @@ var polygonAngles = (() => {
     stopGestures();
     if (!compiling)
       return;
-    Object.assign(hooks, { textMetrics, drawText, controlChanged, formEvent, boxChanged });
+    Object.assign(hooks, { textMetrics, drawText });
     // The form's face is looked up while the module compiles. Where none of its faces is
     // installed, the fonts' other faces are used.
     const face = document.fonts.load('12px "polygon-angles-face"').catch(() => {});
@@ -66,12 +79,13 @@ var polygonAngles = (() => {
       core = module;
       // Asked for before the long start-up, the first frame comes as soon as it is done; asked
       // for after it, Chromium lets one more frame pass first.
-      boxChanged();
+      boxChanged(0);
+      boxChanged(1);
       core._pa_start();
       const width = innerWidth, height = innerHeight;
       const form = JSON.parse(coreText(core, core._pa_form()));
       document.title = form.caption;
-      const made = makeForm(core, form, document.getElementById('form'));
+      const made = makeForm(input, form, document.getElementById('form'));
       controls = made.controls;
       addEventListener('resize', () => fit());
       fit(width, height);

@@ -9,8 +9,9 @@ const pagePointer = (() => {
   // meanwhile. With no press held, a pointer moving over a box moves its cursor.
   let press = null;            // { box, id, button, x, y }: the press held and its last position
 
-  // Passes the pointer input on the picture box `box` (form_elements.js) to `core`.
-  function attachPointer(core, box) {
+  // Passes the pointer input on the picture box `box` (form_elements.js) to `front`'s
+  // mouse(box, what, button, shift, x, y).
+  function attachPointer(front, box) {
     const el = box.bitmap;
     const where = (e, r) => {
       const s = r.width / box.data.width;
@@ -25,7 +26,7 @@ const pagePointer = (() => {
         press.x = x;
         press.y = y;
       }
-      core._pa_mouse(box.index, what, code, shift(e), x, y);
+      front.mouse(box.index, what, code, shift(e), x, y);
     };
     const ours = e => press !== null && press.box === box && press.id === e.pointerId;
     el.addEventListener('pointerdown', e => {
@@ -59,7 +60,7 @@ const pagePointer = (() => {
       if (e.type === 'pointerup')
         send(2, button(e), e);
       else
-        core._pa_mouse(box.index, 2, code, shift(e), x, y);
+        front.mouse(box.index, 2, code, shift(e), x, y);
     };
     el.addEventListener('pointerup', end);
     el.addEventListener('pointercancel', end);

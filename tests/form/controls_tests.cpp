@@ -20,17 +20,22 @@ protected:
             options.push_back(std::make_unique<OptionButton>(group, "Option", i, ControlBox{},
                                                              std::to_string(i), FontSpec{}));
             options.back()->onClick([this, i] { clicks.push_back(i); });
-            options.back()->setListener([this, i](Property p) {
-                if (p == Property::Value)
-                    changes.push_back(i);
-            });
         }
+    }
+
+    // The options whose Value differs from the last call.
+    std::vector<int> takeChanges()
+    {
+        std::vector<int> changed;
+        for (int i = 0; i < 3; ++i)
+            if (options[std::size_t(i)]->takeChanged())
+                changed.push_back(i);
+        return changed;
     }
 
     OptionGroup group;
     std::vector<std::unique_ptr<OptionButton>> options;
     std::vector<int> clicks;
-    std::vector<int> changes;
 };
 
 } // namespace
@@ -54,10 +59,10 @@ TEST_F(Options, SelectingClearsTheOthersBeforeItsClickRuns)
         clicks.push_back(2);
         EXPECT_FALSE(options[0]->Value()) << "cleared before the Click";
     });
-    changes.clear();
+    takeChanges();
     options[2]->setValue(true);
     EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
-    EXPECT_EQ(changes, (std::vector<int>{2, 0})) << "both changes reported";
+    EXPECT_EQ(takeChanges(), (std::vector<int>{0, 2})) << "both changes reported";
     int selected = 0;
     for (const auto& option : options)
         selected += option->Value();
@@ -188,13 +193,15 @@ TEST(Labels, AutoSizeFitsTheBoxToTheCaptionAndReportsIt)
     Label fixed(text, "Label", -1, ControlBox{5, 6, 1, 1}, "abc", {0, 0, FontSpec{}, false});
     EXPECT_EQ(sized.box(), (ControlBox{5, 6, 31, 21}));
     EXPECT_EQ(fixed.box(), (ControlBox{5, 6, 1, 1}));
-    std::vector<Property> changes;
-    sized.setListener([&](Property p) { changes.push_back(p); });
+    sized.takeChanged();
+    const ControlState before = sized.state();
     sized.setCaption("abcde");
     EXPECT_EQ(sized.box(), (ControlBox{5, 6, 51, 21}));
+    EXPECT_TRUE(sized.takeChanged());
+    EXPECT_EQ(sized.state().caption, "abcde");
+    EXPECT_NE(sized.state().box, before.box) << "the box is part of the state reported";
     sized.setCaption("abcde");
-    EXPECT_EQ(changes, (std::vector<Property>{Property::Caption, Property::Geometry}))
-        << "the same caption again changes nothing";
+    EXPECT_FALSE(sized.takeChanged()) << "the same caption again changes nothing";
 }
 
 TEST(Canvas, PrintDrawsTheNumberThroughTheRendererAndMovesToTheNextLine)

@@ -1,0 +1,95 @@
+#include "tests/form/form_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The one update a front end takes after each input: the controls that end up changed, with
+// their state at the end, each picture box's one rectangle, the caption and the end.
+namespace {
+
+struct UpdatedForm : testing::Test {
+    UpdatedForm()
+    {
+        form.onInputHandled([this] { ++handled; });
+        form.takeUpdate();
+    }
+
+    std::vector<std::string> names(const Form1Update& update)
+    {
+        std::vector<std::string> out;
+        for (const Control* control : update.controls)
+            out.push_back(control->name() + "(" + std::to_string(control->index()) + ")");
+        return out;
+    }
+
+    Form1 form{testText()};
+    int handled = 0;
+};
+
+} // namespace
+
+TEST_F(UpdatedForm, AnOptionSelectedAndSelectedBackWithinAnInputIsNotInIt)
+{
+    // 初期画面 with the pen off selects Option1(0) and Option2(3), which hold the selection
+    // already, after the reset has moved it away and back.
+    form.Command6(0)->click();
+    form.takeUpdate();
+    form.Command1->click();
+    const Form1Update update = form.takeUpdate();
+    EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
+    EXPECT_EQ(handled, 2) << "one input, one end, however deep its handlers nest";
+}
+
+TEST_F(UpdatedForm, AnOptionThatEndsChangedIsInItOnceWithItsFinalState)
+{
+    form.Command3->click();
+    form.Option1(7)->setValue(true);
+    form.takeUpdate();
+    form.Command1->click();
+    const Form1Update update = form.takeUpdate();
+    const std::vector<std::string> changed = names(update);
+    // The pen's options are disabled, Option1(7) cleared, Option2(3) selected again; Option1(0)
+    // was selected and cleared again within the input.
+    for (const char* name : {"Option1(0)", "Option1(7)", "Option2(3)", "Command3(-1)"})
+        EXPECT_EQ(std::count(changed.begin(), changed.end(), name), 1) << name;
+    EXPECT_EQ(form.Option1(7)->state(),
+              (ControlState{form.Option1(7)->Caption(), form.Option1(7)->box(), false, false, 0}));
+    EXPECT_EQ(form.Option2(3)->state().value, 1);
+    EXPECT_TRUE(form.takeUpdate().controls.empty()) << "taken once";
+}
+
+TEST_F(UpdatedForm, PlusReportsItsLabelsAndGamensRectangleOnce)
+{
+    form.Command6(0)->click();
+    const Form1Update update = form.takeUpdate();
+    EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
+    ASSERT_EQ(update.boxes.size(), 1u);
+    EXPECT_EQ(update.boxes[0].box, form.gamen);
+    EXPECT_FALSE(update.boxes[0].area.isEmpty());
+    EXPECT_EQ(form.Label6->Caption(), update.controls[0]->state().caption);
+    EXPECT_FALSE(update.caption);
+    EXPECT_FALSE(update.unload);
+    EXPECT_EQ(handled, 1);
+    const Form1Update next = form.takeUpdate();
+    EXPECT_TRUE(next.controls.empty() && next.boxes.empty());
+}
+
+TEST_F(UpdatedForm, APointerEventIsOneInputAndEndIsReported)
+{
+    form.Command3->click();
+    form.takeUpdate();
+    press(form.gamen, 1, {100, 100});
+    moveTo(form.gamen, {140, 120});
+    EXPECT_EQ(handled, 3);
+    const Form1Update drawn = form.takeUpdate();
+    ASSERT_EQ(drawn.boxes.size(), 1u);
+    EXPECT_EQ(drawn.boxes[0].box, form.gamen);
+    release(form.gamen, 1, {140, 120});
+
+    form.Command2->click();
+    EXPECT_TRUE(form.takeUpdate().unload);
+    EXPECT_FALSE(form.takeUpdate().unload) << "taken once";
+}
