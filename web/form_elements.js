@@ -3,9 +3,8 @@
 // at the control's box, showing its state, with Tab in the form's order, and a canvas for each
 // picture box.
 const pageElements = (() => {
-  const { coreText, measure } = pageText;
+  const { coreText } = pageText;
   const { attachPointer } = pagePointer;
-  const markRoom = 13 + 2;     // an option's or a check box's mark and the gap after it
 
   // Makes the elements of the core's `form` (its JSON) in `root`. Returns the controls, [i] =
   // { data, el, input } in the core's control order, and the picture boxes, gamen (0) and
@@ -92,17 +91,14 @@ const pageElements = (() => {
     return control;
   }
 
-  // An option's or a check box's caption, narrowed just enough where it is wider than the room
-  // right of its mark ("nonClear" in the stand-in face), as the desktop narrows it.
+  // An option's or a check box's caption, narrowed as the core narrowed its font where it is
+  // wider than the room right of its mark ("nonClear" in the stand-in face).
   function caption(c) {
     const span = document.createElement('span');
     span.className = 'caption';
     span.textContent = c.caption;
-    const [advance, , inkRight] = measure(c.font, c.caption);
-    const room = c.width - markRoom;
-    const need = Math.max(advance, inkRight);
-    if (need > room)
-      span.style.transform = `scaleX(${room / need})`;
+    if (c.stretch !== 100)
+      span.style.transform = `scaleX(${c.stretch / 100})`;
     return span;
   }
 
