@@ -1,7 +1,6 @@
 #include "desktop/control_views.h"
 
 #include "desktop/qt_text_renderer.h"
-#include "form/fonts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,7 +9,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,17 +148,6 @@ CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
     : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
 {
     mirror(this, control);
-    // A caption wider than the room right of the mark is narrowed just enough to fit it, ink
-    // and all: "nonClear" in the stand-in face.
-    static const QtTextRenderer measure;
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const int room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
-    const QFontMetrics metrics(font());
-    const int overhang =
-        metrics.boundingRect(text()).right() + 1 - metrics.horizontalAdvance(text());
-    setFont(toQFont(
-        narrowedToFit(control.font(), control.Caption(), room - std::max(0, overhang), measure)));
     setChecked(control.Value() != 0);
 }
 

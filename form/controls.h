@@ -120,6 +120,11 @@ public:
 
 class OptionGroup;
 
+// An option button's or a check box's mark and the gap after it, in pixels: its caption has the
+// rest of the box's width. The desktop's classic 13-pixel mark and 4-pixel gap; the page's
+// 2-pixel gap leaves its captions two pixels to spare.
+inline constexpr int kMarkRoom = 13 + 4;
+
 // Every option button placed directly on the form belongs to one exclusive group.
 class OptionButton : public Clickable {
 public:

@@ -21,3 +21,11 @@ FontSpec narrowedToFit(FontSpec font, std::string_view text, int width, const Te
         font.stretch = std::max(50, width * 100 / natural);
     return font;
 }
+
+FontSpec captionNarrowedToFit(const FontSpec& font, std::string_view caption, int width,
+                              const TextRenderer& measure)
+{
+    const int overhang =
+        measure.captionSize(font, caption).width - measure.textWidth(font, caption);
+    return narrowedToFit(font, caption, width - std::max(0, overhang), measure);
+}

@@ -20,3 +20,8 @@ FontSpec uiFont(double points, bool bold = false);
 // the degree sign begins, each sum of the result table within its column.
 FontSpec narrowedToFit(FontSpec font, std::string_view text, int width,
                        const TextRenderer& measure);
+
+// As narrowedToFit, for a caption's ink: glyphs that stick out of the advance (a caption size
+// wider than the text width) take their overhang off the room the advance has.
+FontSpec captionNarrowedToFit(const FontSpec& font, std::string_view caption, int width,
+                              const TextRenderer& measure);

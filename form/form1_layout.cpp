@@ -6,6 +6,7 @@
 #include "table/table_print.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The fixed layout, one table for every front end: each control at its place and size, in
@@ -47,12 +48,18 @@ void Form1::createFormControls()
                               const LabelStyle& style) {
         return place<Label>(nullptr, text_, name, index, box, caption, style);
     };
-    const auto option = [this](const char* name, int index, ControlBox box, const char* caption) {
-        return place<OptionButton>(nullptr, options_, name, index, box, caption, font_);
+    // A caption wider than the room right of its mark is narrowed just enough to fit it, ink and
+    // all: "nonClear" in the stand-in face.
+    const auto markedFont = [this](ControlBox box, std::string_view caption) {
+        return captionNarrowedToFit(font_, caption, box.width - kMarkRoom, text_);
     };
-    const auto checkBox = [this](const char* name, int index, ControlBox box,
-                                 const std::string& caption) {
-        return place<CheckBox>(nullptr, name, index, box, caption, font_);
+    const auto option = [&](const char* name, int index, ControlBox box, const char* caption) {
+        return place<OptionButton>(nullptr, options_, name, index, box, caption,
+                                   markedFont(box, caption));
+    };
+    const auto checkBox = [&](const char* name, int index, ControlBox box,
+                              const std::string& caption) {
+        return place<CheckBox>(nullptr, name, index, box, caption, markedFont(box, caption));
     };
 
     Label1 = label("Label1", -1, {12, 12, 225, 24}, texts::title,

@@ -87,5 +87,5 @@ const pageText = (() => {
     return '#' + rgb.toString(16).padStart(6, '0');
   }
 
-  return { coreText, measure, textMetrics, drawText };
+  return { coreText, textMetrics, drawText };
 })();

@@ -3,9 +3,7 @@
 // at the control's box, showing its state, with Tab in the form's order, and a canvas for each
 // picture box.
 const pageElements = (() => {
-  const { measure } = pageText;
   const { attachPointer } = pagePointer;
-  const markRoom = 13 + 2;     // an option's or a check box's mark and the gap after it
 
   // Makes the elements of the core's `form` (its JSON) in `root`, which pass their clicks and
   // pointer input to `front`'s click(i) and mouse(box, what, button, shift, x, y). Returns the
@@ -94,17 +92,14 @@ const pageElements = (() => {
     return control;
   }
 
-  // An option's or a check box's caption, narrowed just enough where it is wider than the room
-  // right of its mark ("nonClear" in the stand-in face), as the desktop narrows it.
+  // An option's or a check box's caption, narrowed as the core narrowed its font where it is
+  // wider than the room right of its mark ("nonClear" in the stand-in face).
   function caption(c) {
     const span = document.createElement('span');
     span.className = 'caption';
     span.textContent = c.caption;
-    const [advance, , inkRight] = measure(c.font, c.caption);
-    const room = c.width - markRoom;
-    const need = Math.max(advance, inkRight);
-    if (need > room)
-      span.style.transform = `scaleX(${room / need})`;
+    if (c.stretch !== 100)
+      span.style.transform = `scaleX(${c.stretch / 100})`;
     return span;
   }
 
