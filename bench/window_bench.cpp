@@ -76,26 +76,27 @@ std::vector<QPointF> pointerPath()
     return path;
 }
 
-// Command6(0) and Command6(1), four presses each: the outer count walks 4, 5, ... 8 and back,
-// so every press loads and draws another figure.
+// outerSidesButtons(0) and outerSidesButtons(1), four presses each: the outer count walks 4, 5, ...
+// 8 and back, so every press loads and draws another figure.
 void SideCountPress(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
     int press = 0;
-    timeSteps(state, timed, nothing, [&] { form.Command6((press++ / 4) % 2)->click(); });
+    timeSteps(state, timed, nothing, [&] { form.outerSidesButtons((press++ / 4) % 2)->click(); });
 }
 
-// Command1 from a pentagon, so the labels change as well as the picture.
+// initialScreenButton from a pentagon, so the labels change as well as the picture.
 void InitialScreen(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
     timeSteps(
-        state, timed, [&] { form.Command6(0)->click(); }, [&] { form.Command1->click(); });
+        state, timed, [&] { form.outerSidesButtons(0)->click(); },
+        [&] { form.initialScreenButton->click(); });
 }
 
-// One Command8 each: a full table of 12 is cleared untimed.
+// One recordButton each: a full table of 12 is cleared untimed.
 void RecordColumn(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
@@ -104,13 +105,13 @@ void RecordColumn(benchmark::State& state, Timed timed)
         state, timed,
         [&] {
             if (form.recordCount == 12)
-                form.Command9->click();
+                form.clearTableButton->click();
         },
-        [&] { form.Command8->click(); });
+        [&] { form.recordButton->click(); });
 }
 
-// Command10 on a full table: the table is wiped and 11 columns are printed again. The column it
-// took back is recorded again untimed.
+// takeBackButton on a full table: the table is wiped and 11 columns are printed again. The column
+// it took back is recorded again untimed.
 void TakeBackFrom12(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
@@ -119,9 +120,9 @@ void TakeBackFrom12(benchmark::State& state, Timed timed)
         state, timed,
         [&] {
             while (form.recordCount < 12)
-                form.Command8->click();
+                form.recordButton->click();
         },
-        [&] { form.Command10->click(); });
+        [&] { form.takeBackButton->click(); });
 }
 
 // A right-button press on gamen: clear, then shading and marks again.
@@ -137,7 +138,7 @@ void LineDragMove(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    form.Command5->click();
+    form.lineToolButton->click();
     form.gamen->MouseDown(1, 0, 200, 150);
     const std::vector<QPointF> path = pointerPath();
     std::size_t next = 0;
@@ -153,8 +154,8 @@ void HoverMove(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    form.Command3->click();
-    form.Option1(7)->setValue(true);
+    form.memoButton->click();
+    form.penColourOptions(7)->setValue(true);
     const std::vector<QPointF> path = pointerPath();
     std::size_t next = 0;
     timeSteps(state, timed, nothing, [&] {

@@ -58,9 +58,9 @@ void PictureBoxView::showChanged(const PixelRect& area)
 // Composes and copies only the changed part of what the box shows (its bitmap with its objects
 // rasterised above it by the core), one rectangle of the changed region at a time with that
 // rectangle as the painter's clip, band by band as the box hands them out. Qt's own clip for
-// the box is the changed region less its opaque children (Label7 on gamen, the row headings on
-// hyo): with a clip of several rectangles Qt copies an image span by span and hands a large copy
-// to a pool of threads, which it starts at the first frame. With one rectangle it copies
+// the box is the changed region less its opaque children (gamenBlankLabel on gamen, the row
+// headings on hyo): with a clip of several rectangles Qt copies an image span by span and hands a
+// large copy to a pool of threads, which it starts at the first frame. With one rectangle it copies
 // directly. At a fractional device pixel ratio each rectangle of the clip, and of the
 // composition, is one box pixel wider on each side, so that no screen pixel on the border of two
 // rounded rectangles is left out.

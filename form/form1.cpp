@@ -43,19 +43,19 @@ void Form1::connectEach(const ControlArray<T>& members, void (Form1::*handler)(i
 
 void Form1::connectHandlers()
 {
-    Command1->onClick([this] { command1Click(); });
-    Command2->onClick([this] { command2Click(); });
-    Command3->onClick([this] { command3Click(); });
-    Command4->onClick([this] { command4Click(); });
-    Command5->onClick([this] { command5Click(); });
-    connectEach(Command6, &Form1::command6Click);
-    connectEach(Command7, &Form1::command7Click);
-    Command8->onClick([this] { command8Click(); });
-    Command9->onClick([this] { command9Click(); });
-    Command10->onClick([this] { command10Click(); });
-    connectEach(Option1, &Form1::option1Click);
-    connectEach(Option2, &Form1::option2Click);
-    connectEach(Check1, &Form1::check1Click);
+    initialScreenButton->onClick([this] { initialScreenClick(); });
+    quitButton->onClick([this] { quitClick(); });
+    memoButton->onClick([this] { memoClick(); });
+    gridButton->onClick([this] { gridClick(); });
+    lineToolButton->onClick([this] { lineToolClick(); });
+    connectEach(outerSidesButtons, &Form1::outerSidesClick);
+    connectEach(innerSidesButtons, &Form1::innerSidesClick);
+    recordButton->onClick([this] { recordClick(); });
+    clearTableButton->onClick([this] { clearTableClick(); });
+    takeBackButton->onClick([this] { takeBackClick(); });
+    connectEach(penColourOptions, &Form1::penColourClick);
+    connectEach(lineColourOptions, &Form1::lineColourClick);
+    connectEach(lineBoxes, &Form1::lineBoxClick);
 
     gamen->onMouse(std::bind_front(&Form1::gamenMouseDown, this),
                    std::bind_front(&Form1::gamenMouseMove, this),

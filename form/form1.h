@@ -54,47 +54,48 @@ public:
     std::int16_t recordCount = 0;
 
     // --- Controls on the form ------------------------------------------------------------
-    Label* Label1;
-    CommandButton* Command5;
-    ControlArray<OptionButton> Option2;
-    ControlArray<CheckBox> Check1;
-    CommandButton* Command3;
-    ControlArray<Label> Label4;
-    ControlArray<OptionButton> Option1;
-    CommandButton* Command1;
+    // Each with its layout name, which is its name() and the page's element id.
+    Label* titleLabel;                            // Label1
+    CommandButton* lineToolButton;                // Command5
+    ControlArray<OptionButton> lineColourOptions; // Option2
+    ControlArray<CheckBox> lineBoxes;             // Check1
+    CommandButton* memoButton;                    // Command3
+    ControlArray<Label> penRowLabels;             // Label4
+    ControlArray<OptionButton> penColourOptions;  // Option1
+    CommandButton* initialScreenButton;           // Command1
     PictureBox* gamen;
-    CommandButton* Command4;
-    ControlArray<Label> Label9;
-    ControlArray<CommandButton> Command6;
-    Label* Label6;
-    ControlArray<CommandButton> Command7;
-    Label* Label8;
-    Label* Label10;
-    Label* Label11;
-    CommandButton* Command8;
-    CommandButton* Command9;
-    CommandButton* Command10;
-    CommandButton* Command2;
-    CheckBox* Check3;
+    CommandButton* gridButton;                     // Command4
+    ControlArray<Label> headingLabels;             // Label9
+    ControlArray<CommandButton> outerSidesButtons; // Command6
+    Label* outerNameLabel;                         // Label6
+    ControlArray<CommandButton> innerSidesButtons; // Command7
+    Label* innerNameLabel;                         // Label8
+    Label* angleSumLabel;                          // Label10
+    Label* degreeLabel;                            // Label11
+    CommandButton* recordButton;                   // Command8
+    CommandButton* clearTableButton;               // Command9
+    CommandButton* takeBackButton;                 // Command10
+    CommandButton* quitButton;                     // Command2
+    CheckBox* nonClearBox;                         // Check3
     PictureBox* hyo;
 
     // --- Objects on gamen ----------------------------------------------------------------
-    ControlArray<LineObject> Line1; // outer edges
-    ControlArray<LineObject> Line5; // inner edges
-    ControlArray<LineObject> Line4; // straight lines of the line tool
-    ControlArray<LineObject> Line2; // horizontal grid lines
-    ControlArray<LineObject> Line3; // vertical grid lines
-    ShapeObject* Shape1;
-    Label* Label7;
+    ControlArray<LineObject> outerEdgeLines;      // Line1
+    ControlArray<LineObject> innerEdgeLines;      // Line5
+    ControlArray<LineObject> straightLines;       // Line4
+    ControlArray<LineObject> horizontalGridLines; // Line2
+    ControlArray<LineObject> verticalGridLines;   // Line3
+    ShapeObject* gamenEraserCursor;               // Shape1
+    Label* gamenBlankLabel;                       // Label7
 
     // --- Objects on hyo ------------------------------------------------------------------
-    Label* Label2;
-    Label* Label3;
-    Label* Label5;
-    LineObject* Line6;
-    LineObject* Line7;
-    LineObject* Line8;
-    ShapeObject* Shape2;
+    Label* outerRowLabel;         // Label2
+    Label* innerRowLabel;         // Label3
+    Label* angleSumRowLabel;      // Label5
+    LineObject* tableHeadingRule; // Line6
+    LineObject* tableOuterRule;   // Line7
+    LineObject* tableInnerRule;   // Line8
+    ShapeObject* hyoEraserCursor; // Shape2
 
     // --- Procedures ----------------------------------------------------------------------
     void SetPresetFigures();
@@ -103,19 +104,19 @@ public:
 
     // --- Handlers ------------------------------------------------------------------------
     void formLoad();
-    void command1Click(); // 初期画面
-    void command2Click(); // 終了
-    void command3Click(); // メモ
-    void command4Click(); // 方眼
-    void command5Click(); // 直線
-    void command6Click(int index);
-    void command7Click(int index);
-    void command8Click();  // 記録
-    void command9Click();  // 全消去
-    void command10Click(); // 戻る
-    void option1Click(int index);
-    void option2Click(int index);
-    void check1Click(int index);
+    void initialScreenClick(); // 初期画面
+    void quitClick();          // 終了
+    void memoClick();          // メモ
+    void gridClick();          // 方眼
+    void lineToolClick();      // 直線
+    void outerSidesClick(int index);
+    void innerSidesClick(int index);
+    void recordClick();     // 記録
+    void clearTableClick(); // 全消去
+    void takeBackClick();   // 戻る
+    void penColourClick(int index);
+    void lineColourClick(int index);
+    void lineBoxClick(int index);
     void gamenMouseDown(int button, int shift, float x, float y);
     void gamenMouseMove(int button, int shift, float x, float y);
     void gamenMouseUp(int button, int shift, float x, float y);

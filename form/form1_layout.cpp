@@ -62,11 +62,11 @@ void Form1::createFormControls()
         return place<CheckBox>(nullptr, name, index, box, caption, markedFont(box, caption));
     };
 
-    Label1 = label("Label1", -1, {12, 12, 225, 24}, texts::title,
-                   {palette::title, palette::titleBackground, uiFont(18, true), true});
-    Command5 = button("Command5", -1, {248, 8, 57, 33}, texts::lineTool, buttonFont);
+    titleLabel = label("Label1", -1, {12, 12, 225, 24}, texts::title,
+                       {palette::title, palette::titleBackground, uiFont(18, true), true});
+    lineToolButton = button("Command5", -1, {248, 8, 57, 33}, texts::lineTool, buttonFont);
 
-    // Option2 indices left to right: 0, 4, 2, 1, 3.
+    // lineColourOptions indices left to right: 0, 4, 2, 1, 3.
     const std::pair<int, const char*> lineColours[] = {{0, texts::red},
                                                        {4, texts::yellow},
                                                        {2, texts::blue},
@@ -78,17 +78,17 @@ void Form1::createFormControls()
         lineOptions[index] = option("Option2", index, {312 + 40 * slot, 8, 33, 17}, caption);
     }
     for (OptionButton* member : lineOptions)
-        Option2.add(member);
+        lineColourOptions.add(member);
 
     for (int i = 0; i < 7; ++i)
-        Check1.add(checkBox("Check1", i, {312 + 32 * i, 24, 25, 17}, std::to_string(i + 1)));
+        lineBoxes.add(checkBox("Check1", i, {312 + 32 * i, 24, 25, 17}, std::to_string(i + 1)));
 
-    Command3 = button("Command3", -1, {544, 8, 57, 33}, texts::memo, buttonFont);
-    Label4.add(label("Label4", 0, {608, 10, 26, 12}, texts::bold, onWindow(uiFont(9, true))));
-    Label4.add(label("Label4", 1, {608, 27, 24, 12}, texts::thin, onWindow(font_)));
+    memoButton = button("Command3", -1, {544, 8, 57, 33}, texts::memo, buttonFont);
+    penRowLabels.add(label("Label4", 0, {608, 10, 26, 12}, texts::bold, onWindow(uiFont(9, true))));
+    penRowLabels.add(label("Label4", 1, {608, 27, 24, 12}, texts::thin, onWindow(font_)));
 
-    // Option1: the thick row above, the thin row below, each red, yellow, blue, green, purple,
-    // eraser from left to right.
+    // penColourOptions: the thick row above, the thin row below, each red, yellow, blue, green,
+    // purple, eraser from left to right.
     struct PenPlace {
         int index;
         const char* caption;
@@ -106,56 +106,59 @@ void Form1::createFormControls()
     for (const PenPlace& pen : penPlaces)
         penOptions[pen.index] = option("Option1", pen.index, pen.box, pen.caption);
     for (OptionButton* member : penOptions)
-        Option1.add(member);
-    Option1(0)->setValue(true); // no handler is connected yet
+        penColourOptions.add(member);
+    penColourOptions(0)->setValue(true); // no handler is connected yet
 
-    Command1 = button("Command1", -1, {936, 8, 81, 33}, texts::initialScreen, buttonFont);
+    initialScreenButton =
+        button("Command1", -1, {936, 8, 81, 33}, texts::initialScreen, buttonFont);
     gamen = place<PictureBox>(nullptr, "gamen", ControlBox{8, 48, 846, 462}, palette::paper);
-    Command4 = button("Command4", -1, {952, 56, 65, 33}, texts::grid, buttonFont);
+    gridButton = button("Command4", -1, {952, 56, 65, 33}, texts::grid, buttonFont);
 
     const FontSpec headingFont = uiFont(12, true);
     // A figure's panel: its heading, then ＋ to the right above its name and － below it.
     const auto sidesPanel = [&](int heading, int top, const char* headingText, Rgb colour,
                                 ControlArray<CommandButton>& steps, const char* stepsName,
                                 const char* nameLabel, int sides) {
-        Label9.add(label("Label9", heading, {864, top, 85, 16}, headingText,
-                         {palette::paper, colour, headingFont, true}));
+        headingLabels.add(label("Label9", heading, {864, top, 85, 16}, headingText,
+                                {palette::paper, colour, headingFont, true}));
         steps.add(button(stepsName, 0, {984, top + 16, 25, 25}, texts::plus, signFont));
         Label* name = label(nameLabel, -1, {888, top + 32, 81, 27}, texts::figureName(sides),
                             {colour, palette::paper, uiFont(20.25), true});
         steps.add(button(stepsName, 1, {984, top + 48, 25, 25}, texts::minus, signFont));
         return name;
     };
-    Label6 = sidesPanel(0, 112, texts::outerFigure, palette::outerFigure, Command6, "Command6",
-                        "Label6", 4);
-    Label8 = sidesPanel(1, 200, texts::innerFigure, palette::innerFigure, Command7, "Command7",
-                        "Label8", 3);
-    Label9.add(label("Label9", 2, {864, 296, 147, 16}, texts::angleSumHeading,
-                     {palette::paper, palette::angleSum, headingFont, true}));
-    // The widest sum, " 2700", ends left of the degree sign that lies over Label10's right end.
+    outerNameLabel = sidesPanel(0, 112, texts::outerFigure, palette::outerFigure, outerSidesButtons,
+                                "Command6", "Label6", 4);
+    innerNameLabel = sidesPanel(1, 200, texts::innerFigure, palette::innerFigure, innerSidesButtons,
+                                "Command7", "Label8", 3);
+    headingLabels.add(label("Label9", 2, {864, 296, 147, 16}, texts::angleSumHeading,
+                            {palette::paper, palette::angleSum, headingFont, true}));
+    // The widest sum, " 2700", ends left of the degree sign that lies over angleSumLabel's right
+    // end.
     const FontSpec sumFont = narrowedToFit(uiFont(27.75), " 2700", 976 - 888, text_);
-    Label10 = label("Label10", -1, {888, 328, 108, 37}, "1260",
-                    {palette::angleSum, palette::paper, sumFont, false});
-    Label11 = label("Label11", -1, {976, 328, 17, 37}, texts::degree,
-                    {palette::angleSum, palette::paper, uiFont(24), false});
+    angleSumLabel = label("Label10", -1, {888, 328, 108, 37}, "1260",
+                          {palette::angleSum, palette::paper, sumFont, false});
+    degreeLabel = label("Label11", -1, {976, 328, 17, 37}, texts::degree,
+                        {palette::angleSum, palette::paper, uiFont(24), false});
 
-    Command8 = button("Command8", -1, {904, 376, 81, 33}, texts::record, buttonFont);
-    Command9 = button("Command9", -1, {888, 416, 57, 33}, texts::clearAll, font_);
-    Command10 = button("Command10", -1, {952, 416, 57, 33}, texts::takeBack, font_);
-    Command2 = button("Command2", -1, {944, 472, 73, 33}, texts::quit, buttonFont);
-    Check3 = checkBox("Check3", -1, {872, 480, 65, 25}, texts::nonClear);
+    recordButton = button("Command8", -1, {904, 376, 81, 33}, texts::record, buttonFont);
+    clearTableButton = button("Command9", -1, {888, 416, 57, 33}, texts::clearAll, font_);
+    takeBackButton = button("Command10", -1, {952, 416, 57, 33}, texts::takeBack, font_);
+    quitButton = button("Command2", -1, {944, 472, 73, 33}, texts::quit, buttonFont);
+    nonClearBox = checkBox("Check3", -1, {872, 480, 65, 25}, texts::nonClear);
 
-    tabOrder_.push_back(Command5);
+    tabOrder_.push_back(lineToolButton);
     for (const auto& colour : lineColours)
-        tabOrder_.push_back(Option2(colour.first));
-    for (int i = 0; i < Check1.count(); ++i)
-        tabOrder_.push_back(Check1(i));
-    tabOrder_.push_back(Command3);
+        tabOrder_.push_back(lineColourOptions(colour.first));
+    for (int i = 0; i < lineBoxes.count(); ++i)
+        tabOrder_.push_back(lineBoxes(i));
+    tabOrder_.push_back(memoButton);
     for (const PenPlace& pen : penPlaces)
-        tabOrder_.push_back(Option1(pen.index));
+        tabOrder_.push_back(penColourOptions(pen.index));
     tabOrder_.insert(tabOrder_.end(),
-                     {Command1, Command4, Command6(0), Command6(1), Command7(0), Command7(1),
-                      Command8, Command9, Command10, Command2, Check3});
+                     {initialScreenButton, gridButton, outerSidesButtons(0), outerSidesButtons(1),
+                      innerSidesButtons(0), innerSidesButtons(1), recordButton, clearTableButton,
+                      takeBackButton, quitButton, nonClearBox});
 
     hyo = place<PictureBox>(nullptr, "hyo", ControlBox{8, 520, 1009, 161}, palette::paper);
     // Each sum, up to the widest, " 2700", fits its column; its sign blank parts it from the sum
@@ -167,31 +170,34 @@ void Form1::createFormControls()
 void Form1::createCanvasObjects()
 {
     for (int i = 0; i < 8; ++i)
-        Line1.add(gamen->addLine(palette::ink, 4, EdgeLayer));
+        outerEdgeLines.add(gamen->addLine(palette::ink, 4, EdgeLayer));
     for (int i = 0; i < 7; ++i)
-        Line5.add(gamen->addLine(palette::ink, 4, EdgeLayer));
+        innerEdgeLines.add(gamen->addLine(palette::ink, 4, EdgeLayer));
     for (int i = 0; i < 7; ++i)
-        Line4.add(gamen->addLine(palette::straightLine, 4, StraightLineLayer));
-    Line2.add(gamen->addLine(palette::grid, 1, GridLayer));
-    Line3.add(gamen->addLine(palette::grid, 1, GridLayer));
-    Shape1 = gamen->addShape(palette::grid, RectF{776, 16, 49, 33});
-    Label7 = place<Label>(gamen, text_, "Label7", -1, ControlBox{8, 8, 4, 12}, "",
-                          LabelStyle{palette::ink, palette::paper, font_, true});
+        straightLines.add(gamen->addLine(palette::straightLine, 4, StraightLineLayer));
+    horizontalGridLines.add(gamen->addLine(palette::grid, 1, GridLayer));
+    verticalGridLines.add(gamen->addLine(palette::grid, 1, GridLayer));
+    gamenEraserCursor = gamen->addShape(palette::grid, RectF{776, 16, 49, 33});
+    gamenBlankLabel = place<Label>(gamen, text_, "Label7", -1, ControlBox{8, 8, 4, 12}, "",
+                                   LabelStyle{palette::ink, palette::paper, font_, true});
 
     const FontSpec rowFont = uiFont(15.75, true);
-    Label2 = place<Label>(hyo, text_, "Label2", -1, ControlBox{16, 24, 110, 21}, texts::outerFigure,
-                          LabelStyle{palette::outerFigure, palette::paper, rowFont, true});
-    Label3 = place<Label>(hyo, text_, "Label3", -1, ControlBox{16, 72, 110, 21}, texts::innerFigure,
-                          LabelStyle{palette::innerFigure, palette::paper, rowFont, true});
-    Label5 = place<Label>(hyo, text_, "Label5", -1, ControlBox{24, 120, 96, 21}, texts::angleSumRow,
-                          LabelStyle{palette::angleSum, palette::paper, rowFont, true});
+    outerRowLabel =
+        place<Label>(hyo, text_, "Label2", -1, ControlBox{16, 24, 110, 21}, texts::outerFigure,
+                     LabelStyle{palette::outerFigure, palette::paper, rowFont, true});
+    innerRowLabel =
+        place<Label>(hyo, text_, "Label3", -1, ControlBox{16, 72, 110, 21}, texts::innerFigure,
+                     LabelStyle{palette::innerFigure, palette::paper, rowFont, true});
+    angleSumRowLabel =
+        place<Label>(hyo, text_, "Label5", -1, ControlBox{24, 120, 96, 21}, texts::angleSumRow,
+                     LabelStyle{palette::angleSum, palette::paper, rowFont, true});
     const auto tableLine = [this](float x1, float y1, float x2, float y2) {
         LineObject* line = hyo->addLine(palette::ink, 3, EdgeLayer);
         line->setEnds(x1, y1, x2, y2);
         return line;
     };
-    Line6 = tableLine(136, 8, 136, 152);
-    Line7 = tableLine(8, 56, 992, 56);
-    Line8 = tableLine(8, 104, 992, 104);
-    Shape2 = hyo->addShape(palette::grid, RectF{496, 16, 33, 25});
+    tableHeadingRule = tableLine(136, 8, 136, 152);
+    tableOuterRule = tableLine(8, 56, 992, 56);
+    tableInnerRule = tableLine(8, 104, 992, 104);
+    hyoEraserCursor = hyo->addShape(palette::grid, RectF{496, 16, 33, 25});
 }

@@ -30,7 +30,7 @@ LineObject* Form1::lineBeingLaid() const
 {
     if (!tool.lineDragging || tool.active != Tool::Line || !tool.lineSlot)
         return nullptr;
-    return Line4(tool.lineSlot->index());
+    return straightLines(tool.lineSlot->index());
 }
 
 void Form1::gamenMouseDown(int button, int, float x, float y)
@@ -40,7 +40,7 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
             tool.penDown = true;
         if (tool.active == Tool::Line && tool.lineSlot) {
             tool.lineDragging = true;
-            LineObject* line = Line4(tool.lineSlot->index());
+            LineObject* line = straightLines(tool.lineSlot->index());
             line->setBorderColor(QBColor(tool.lineColor.value));
             line->setEnds(x, y, x, y);
         }
@@ -54,7 +54,7 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
 
 void Form1::gamenMouseMove(int, int, float x, float y)
 {
-    follow(Shape1, x, y);
+    follow(gamenEraserCursor, x, y);
     penStroke(gamen, x, y);
     if (LineObject* line = lineBeingLaid()) {
         line->setX2(x);
@@ -76,14 +76,14 @@ void Form1::gamenMouseUp(int, int, float x, float y)
 void Form1::finishLine(float x, float y)
 {
     const int slot = tool.lineSlot->index();
-    Line4(slot)->setX2(x);
-    Line4(slot)->setY2(y);
-    Check1(slot)->setValue(1);
+    straightLines(slot)->setX2(x);
+    straightLines(slot)->setY2(y);
+    lineBoxes(slot)->setValue(1);
     tool.lineDragging = false;
     tool.lineSlot.reset();
     searchFreeLineSlot();
     if (!tool.lineSlot)
-        command5Click(); // the last free slot is used: the tool switches off
+        lineToolClick(); // the last free slot is used: the tool switches off
 }
 
 // A control that changes the tool while a button is held (a key, or another pointer) ends the
@@ -103,13 +103,13 @@ void Form1::hyoMouseDown(int button, int, float x, float y)
     if (button == 1 && tool.active == Tool::Pen)
         tool.penDown = true;
     if (button == 2)
-        command9Click();
+        clearTableClick();
     hyo->setLastPointer(x, y);
 }
 
 void Form1::hyoMouseMove(int, int, float x, float y)
 {
-    follow(Shape2, x, y);
+    follow(hyoEraserCursor, x, y);
     penStroke(hyo, x, y);
     hyo->setLastPointer(x, y);
 }

@@ -19,7 +19,7 @@ void lay(LineObject* line, const std::optional<EdgeEnds>& edge)
 void Form1::SetPresetFigures()
 {
     loadPresetFigures(figure);
-    Label10->setCaption(angleSumCaption(figure.outerCount, figure.innerCount));
+    angleSumLabel->setCaption(angleSumCaption(figure.outerCount, figure.innerCount));
 }
 
 void Form1::DrawAngleMarks()
@@ -35,23 +35,23 @@ void Form1::ResetScreen()
     PixelCanvas& canvas = gamen->canvas();
     canvas.setDrawWidth(3);
     canvas.Cls();
-    Shape1->setVisible(false);
-    Shape2->setVisible(false);
+    gamenEraserCursor->setVisible(false);
+    hyoEraserCursor->setVisible(false);
     tool.active = Tool::None;
     tool.penDown = false;
     tool.lineDragging = false; // a line being laid is parked with the others below
     tool.lineSlot.reset();
     tool.gridShown = false;
     showToolState();
-    for (int i = 0; i < Check1.count(); ++i)
-        Check1(i)->setValue(0); // a box that was ticked parks its line through its handler
+    for (int i = 0; i < lineBoxes.count(); ++i)
+        lineBoxes(i)->setValue(0); // a box that was ticked parks its line through its handler
     setGridVisible(false);
     DrawAngleMarks();
-    for (int i = 0; i < Line1.count(); ++i)
-        lay(Line1(i), outerEdge(figure, i));
-    for (int i = 0; i < Line5.count(); ++i)
-        lay(Line5(i), innerEdge(figure, i));
-    for (int i = 0; i < Line4.count(); ++i)
-        Line4(i)->park();
-    Check3->setValue(0);
+    for (int i = 0; i < outerEdgeLines.count(); ++i)
+        lay(outerEdgeLines(i), outerEdge(figure, i));
+    for (int i = 0; i < innerEdgeLines.count(); ++i)
+        lay(innerEdgeLines(i), innerEdge(figure, i));
+    for (int i = 0; i < straightLines.count(); ++i)
+        straightLines(i)->park();
+    nonClearBox->setValue(0);
 }

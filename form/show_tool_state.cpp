@@ -6,11 +6,11 @@ void Form1::showToolState()
 {
     const bool pen = tool.active == Tool::Pen;
     const bool line = tool.active == Tool::Line;
-    for (int i = 0; i < Option1.count(); ++i)
-        Option1(i)->setEnabled(pen);
-    for (int i = 0; i < Option2.count(); ++i)
-        Option2(i)->setEnabled(line);
-    Command3->setFontBold(pen);
-    Command4->setFontBold(tool.gridShown);
-    Command5->setFontBold(line);
+    for (int i = 0; i < penColourOptions.count(); ++i)
+        penColourOptions(i)->setEnabled(pen);
+    for (int i = 0; i < lineColourOptions.count(); ++i)
+        lineColourOptions(i)->setEnabled(line);
+    memoButton->setFontBold(pen);
+    gridButton->setFontBold(tool.gridShown);
+    lineToolButton->setFontBold(line);
 }

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 // The outer figure's ＋ (index 0) and － (any other index), clamped to 4..8 sides.
-void Form1::command6Click(int index)
+void Form1::outerSidesClick(int index)
 {
-    stepSides(figure.outerCount, index, 4, 8, Label6);
+    stepSides(figure.outerCount, index, 4, 8, outerNameLabel);
 }
 
 // The inner figure's ＋ and －, clamped to 3..7 sides.
-void Form1::command7Click(int index)
+void Form1::innerSidesClick(int index)
 {
-    stepSides(figure.innerCount, index, 3, 7, Label8);
+    stepSides(figure.innerCount, index, 3, 7, innerNameLabel);
 }
 
 // A press at a bound leaves the count as it is and still reloads and redraws everything.

@@ -12,32 +12,33 @@ void Form1::formLoad()
     ResetScreen();
 }
 
-// The quadrilateral and the triangle, the red pen and the black line colour. Selecting Option1(0)
-// raises its handler only when another option holds the selection (never at start-up, where the
-// layout selects it); selecting Option2(3) then always raises its handler: lineColor 0.
+// The quadrilateral and the triangle, the red pen and the black line colour. Selecting
+// penColourOptions(0) raises its handler only when another option holds the selection (never at
+// start-up, where the layout selects it); selecting lineColourOptions(3) then always raises its
+// handler: lineColor 0.
 void Form1::selectStartingCase()
 {
     figure.outerCount = 4;
-    Label6->setCaption(texts::figureName(4));
+    outerNameLabel->setCaption(texts::figureName(4));
     figure.innerCount = 3;
-    Label8->setCaption(texts::figureName(3));
+    innerNameLabel->setCaption(texts::figureName(3));
     SetPresetFigures();
     tool.penColor = PaletteIndex{12};
-    Option1(0)->setValue(true);
-    Option2(3)->setValue(true);
+    penColourOptions(0)->setValue(true);
+    lineColourOptions(3)->setValue(true);
 }
 
 // 初期画面: the starting figures, colours and empty table, without the set-up steps of start-up.
-void Form1::command1Click()
+void Form1::initialScreenClick()
 {
     selectStartingCase();
     clearTable();
-    Command8->setEnabled(true);
+    recordButton->setEnabled(true);
     ResetScreen();
 }
 
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.
-void Form1::command2Click()
+void Form1::quitClick()
 {
     unloading_ = true;
 }

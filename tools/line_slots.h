@@ -8,8 +8,8 @@
 
 inline constexpr int kLineSlotCount = 7;
 
-// One of the seven straight-line slots: its line is Line4(index()) and its box Check1(index()),
-// the box captioned number().
+// One of the seven straight-line slots: its line is straightLines(index()) and its box
+// lineBoxes(index()), the box captioned number().
 class LineSlot {
 public:
     // The slot numbered 1 to 7; none for any other number (0 is "no slot").

@@ -68,50 +68,50 @@ QRect changed(const QImage& a, const QImage& b)
 TEST_F(Keyboard, TabAndShiftTabVisitEveryControlInReadingOrder)
 {
     const std::vector<std::pair<std::string, QWidget*>> chain = {
-        {"Command5", window.view(form.Command5)},
-        {"Option2(0)", window.view(form.Option2(0))},
-        {"Option2(4)", window.view(form.Option2(4))},
-        {"Option2(2)", window.view(form.Option2(2))},
-        {"Option2(1)", window.view(form.Option2(1))},
-        {"Option2(3)", window.view(form.Option2(3))},
-        {"Check1(0)", window.view(form.Check1(0))},
-        {"Check1(1)", window.view(form.Check1(1))},
-        {"Check1(2)", window.view(form.Check1(2))},
-        {"Check1(3)", window.view(form.Check1(3))},
-        {"Check1(4)", window.view(form.Check1(4))},
-        {"Check1(5)", window.view(form.Check1(5))},
-        {"Check1(6)", window.view(form.Check1(6))},
-        {"Command3", window.view(form.Command3)},
-        {"Option1(4)", window.view(form.Option1(4))},
-        {"Option1(5)", window.view(form.Option1(5))},
-        {"Option1(6)", window.view(form.Option1(6))},
-        {"Option1(10)", window.view(form.Option1(10))},
-        {"Option1(11)", window.view(form.Option1(11))},
-        {"Option1(7)", window.view(form.Option1(7))},
-        {"Option1(0)", window.view(form.Option1(0))},
-        {"Option1(1)", window.view(form.Option1(1))},
-        {"Option1(2)", window.view(form.Option1(2))},
-        {"Option1(8)", window.view(form.Option1(8))},
-        {"Option1(9)", window.view(form.Option1(9))},
-        {"Option1(3)", window.view(form.Option1(3))},
-        {"Command1", window.view(form.Command1)},
-        {"Command4", window.view(form.Command4)},
-        {"Command6(0)", window.view(form.Command6(0))},
-        {"Command6(1)", window.view(form.Command6(1))},
-        {"Command7(0)", window.view(form.Command7(0))},
-        {"Command7(1)", window.view(form.Command7(1))},
-        {"Command8", window.view(form.Command8)},
-        {"Command9", window.view(form.Command9)},
-        {"Command10", window.view(form.Command10)},
-        {"Command2", window.view(form.Command2)},
-        {"Check3", window.view(form.Check3)},
+        {"Command5", window.view(form.lineToolButton)},
+        {"Option2(0)", window.view(form.lineColourOptions(0))},
+        {"Option2(4)", window.view(form.lineColourOptions(4))},
+        {"Option2(2)", window.view(form.lineColourOptions(2))},
+        {"Option2(1)", window.view(form.lineColourOptions(1))},
+        {"Option2(3)", window.view(form.lineColourOptions(3))},
+        {"Check1(0)", window.view(form.lineBoxes(0))},
+        {"Check1(1)", window.view(form.lineBoxes(1))},
+        {"Check1(2)", window.view(form.lineBoxes(2))},
+        {"Check1(3)", window.view(form.lineBoxes(3))},
+        {"Check1(4)", window.view(form.lineBoxes(4))},
+        {"Check1(5)", window.view(form.lineBoxes(5))},
+        {"Check1(6)", window.view(form.lineBoxes(6))},
+        {"Command3", window.view(form.memoButton)},
+        {"Option1(4)", window.view(form.penColourOptions(4))},
+        {"Option1(5)", window.view(form.penColourOptions(5))},
+        {"Option1(6)", window.view(form.penColourOptions(6))},
+        {"Option1(10)", window.view(form.penColourOptions(10))},
+        {"Option1(11)", window.view(form.penColourOptions(11))},
+        {"Option1(7)", window.view(form.penColourOptions(7))},
+        {"Option1(0)", window.view(form.penColourOptions(0))},
+        {"Option1(1)", window.view(form.penColourOptions(1))},
+        {"Option1(2)", window.view(form.penColourOptions(2))},
+        {"Option1(8)", window.view(form.penColourOptions(8))},
+        {"Option1(9)", window.view(form.penColourOptions(9))},
+        {"Option1(3)", window.view(form.penColourOptions(3))},
+        {"Command1", window.view(form.initialScreenButton)},
+        {"Command4", window.view(form.gridButton)},
+        {"Command6(0)", window.view(form.outerSidesButtons(0))},
+        {"Command6(1)", window.view(form.outerSidesButtons(1))},
+        {"Command7(0)", window.view(form.innerSidesButtons(0))},
+        {"Command7(1)", window.view(form.innerSidesButtons(1))},
+        {"Command8", window.view(form.recordButton)},
+        {"Command9", window.view(form.clearTableButton)},
+        {"Command10", window.view(form.takeBackButton)},
+        {"Command2", window.view(form.quitButton)},
+        {"Check3", window.view(form.nonClearBox)},
     };
     // Disabled controls are passed over; here every one takes part, the selected option button
     // and the unselected ones alike.
     for (const auto& [name, control] : chain)
         control->setEnabled(true);
     const int n = int(chain.size());
-    ASSERT_EQ(QApplication::focusWidget(), window.view(form.Command5))
+    ASSERT_EQ(QApplication::focusWidget(), window.view(form.lineToolButton))
         << "the first control starts focused";
     for (int step = 1; step <= n; ++step) {
         press(Qt::Key_Tab);
@@ -134,23 +134,23 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
         Qt::KeyboardModifiers modifiers;
         std::function<bool(const Form1&)> done;
     } cases[] = {
-        {"Space on the outer figure's plus adds a side", window.view(form.Command6(0)),
+        {"Space on the outer figure's plus adds a side", window.view(form.outerSidesButtons(0)),
          Qt::Key_Space, Qt::NoModifier, [](const Form1& f) { return f.figure.outerCount == 5; }},
-        {"Return on the inner figure's plus adds a side", window.view(form.Command7(0)),
+        {"Return on the inner figure's plus adds a side", window.view(form.innerSidesButtons(0)),
          Qt::Key_Return, Qt::NoModifier, [](const Form1& f) { return f.figure.innerCount == 4; }},
-        {"Return on the pen button turns the pen on", window.view(form.Command3), Qt::Key_Return,
+        {"Return on the pen button turns the pen on", window.view(form.memoButton), Qt::Key_Return,
          Qt::NoModifier,
-         [](const Form1& f) { return f.tool.active == Tool::Pen && f.Command3->FontBold(); }},
-        {"Enter of the keypad on record records a column", window.view(form.Command8),
+         [](const Form1& f) { return f.tool.active == Tool::Pen && f.memoButton->FontBold(); }},
+        {"Enter of the keypad on record records a column", window.view(form.recordButton),
          Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.recordCount == 1; }},
-        {"Space on nonClear ticks it", window.view(form.Check3), Qt::Key_Space, Qt::NoModifier,
-         [](const Form1& f) { return f.Check3->Value() == 1; }},
-        {"Return on nonClear ticks it", window.view(form.Check3), Qt::Key_Return, Qt::NoModifier,
-         [](const Form1& f) { return f.Check3->Value() == 1; }},
+        {"Space on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Space, Qt::NoModifier,
+         [](const Form1& f) { return f.nonClearBox->Value() == 1; }},
+        {"Return on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Return,
+         Qt::NoModifier, [](const Form1& f) { return f.nonClearBox->Value() == 1; }},
     };
     for (const auto& c : cases) {
-        QTest::mouseClick(window.view(form.Command1), Qt::LeftButton);
-        form.Check3->setValue(0);
+        QTest::mouseClick(window.view(form.initialScreenButton), Qt::LeftButton);
+        form.nonClearBox->setValue(0);
         ASSERT_TRUE(tabTo(c.target)) << c.name;
         ASSERT_FALSE(c.done(form)) << c.name;
         press(c.key, c.modifiers);
@@ -160,26 +160,26 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
 
 TEST_F(Keyboard, PenChosenByKeysAlone)
 {
-    ASSERT_TRUE(tabTo(window.view(form.Command3)));
+    ASSERT_TRUE(tabTo(window.view(form.memoButton)));
     press(Qt::Key_Return);
     ASSERT_EQ(form.tool.active, Tool::Pen);
-    ASSERT_TRUE(form.Option1(0)->Value());
+    ASSERT_TRUE(form.penColourOptions(0)->Value());
 
     // Tab reaches an unselected option button of the exclusive group; Space selects it.
-    ASSERT_TRUE(tabTo(window.view(form.Option1(5))));
+    ASSERT_TRUE(tabTo(window.view(form.penColourOptions(5))));
     press(Qt::Key_Space);
-    EXPECT_TRUE(form.Option1(5)->Value());
-    EXPECT_FALSE(form.Option1(0)->Value());
+    EXPECT_TRUE(form.penColourOptions(5)->Value());
+    EXPECT_FALSE(form.penColourOptions(0)->Value());
     EXPECT_EQ(form.tool.penColor, PaletteIndex{14}) << "thick yellow";
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
 
     // From the selected option an arrow key selects its neighbour, the user's choice as a
     // click would be.
     press(Qt::Key_Right);
-    EXPECT_TRUE(form.Option1(6)->Value());
+    EXPECT_TRUE(form.penColourOptions(6)->Value());
     EXPECT_EQ(form.tool.penColor, PaletteIndex{9}) << "thick blue";
     press(Qt::Key_Down);
-    EXPECT_TRUE(form.Option1(2)->Value());
+    EXPECT_TRUE(form.penColourOptions(2)->Value());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3) << "thin blue";
 }
 
@@ -187,16 +187,16 @@ TEST_F(Keyboard, PenChosenByKeysAlone)
 // program.
 TEST_F(Keyboard, AButtonDisabledUnderTheFocusHandsItBack)
 {
-    ASSERT_TRUE(tabTo(window.view(form.Command8)));
+    ASSERT_TRUE(tabTo(window.view(form.recordButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
     ASSERT_EQ(form.recordCount, 2);
-    ASSERT_TRUE(tabTo(window.view(form.Command10)));
+    ASSERT_TRUE(tabTo(window.view(form.takeBackButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
     EXPECT_EQ(form.recordCount, 0);
-    EXPECT_FALSE(form.Command10->Enabled());
-    EXPECT_EQ(QApplication::focusWidget(), window.view(form.Command8))
+    EXPECT_FALSE(form.takeBackButton->Enabled());
+    EXPECT_EQ(QApplication::focusWidget(), window.view(form.recordButton))
         << "記録, past the disabled 全消去";
     press(Qt::Key_Space);
     EXPECT_EQ(form.recordCount, 1);
@@ -207,14 +207,14 @@ TEST_F(Keyboard, FocusMarkOnlyAfterKeys)
 {
     // A window never shown has no focus: its controls show their plain look.
     const DesktopForm plain;
-    ASSERT_TRUE(window.view(form.Command5)->hasFocus());
-    EXPECT_EQ(window.view(form.Command5)->grab().toImage(),
-              plain.window.view(plain.form.Command5)->grab().toImage())
+    ASSERT_TRUE(window.view(form.lineToolButton)->hasFocus());
+    EXPECT_EQ(window.view(form.lineToolButton)->grab().toImage(),
+              plain.window.view(plain.form.lineToolButton)->grab().toImage())
         << "the control focused at start shows no mark";
 
-    QWidget* plus = window.view(form.Command6(0));
+    QWidget* plus = window.view(form.outerSidesButtons(0));
     const QImage plusUnfocused = plus->grab().toImage();
-    const QImage recordUnfocused = window.view(form.Command8)->grab().toImage();
+    const QImage recordUnfocused = window.view(form.recordButton)->grab().toImage();
 
     QTest::mouseClick(plus, Qt::LeftButton);
     EXPECT_EQ(plus->grab().toImage(), plusUnfocused) << "a click leaves no mark";
@@ -232,9 +232,9 @@ TEST_F(Keyboard, FocusMarkOnlyAfterKeys)
     EXPECT_TRUE(mark.adjusted(1, 1, -1, -1).contains(caption));
 
     // A click elsewhere takes no focus and draws no mark; the keyboard focus stays put.
-    QTest::mouseClick(window.view(form.Command8), Qt::LeftButton);
+    QTest::mouseClick(window.view(form.recordButton), Qt::LeftButton);
     EXPECT_EQ(form.recordCount, 1);
-    EXPECT_EQ(window.view(form.Command8)->grab().toImage(), recordUnfocused);
+    EXPECT_EQ(window.view(form.recordButton)->grab().toImage(), recordUnfocused);
     EXPECT_EQ(QApplication::focusWidget(), plus);
     EXPECT_EQ(plus->grab().toImage(), plusFocused);
 }
@@ -250,17 +250,17 @@ TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
         Qt::Key key;
         bool kept;
     } cases[] = {
-        {"Return on 直線", form.Command5, Qt::Key_Return, true},
-        {"Space on メモ", form.Command3, Qt::Key_Space, true},
-        {"Space on the outer figure's plus", form.Command6(0), Qt::Key_Space, false},
+        {"Return on 直線", form.lineToolButton, Qt::Key_Return, true},
+        {"Space on メモ", form.memoButton, Qt::Key_Space, true},
+        {"Space on the outer figure's plus", form.outerSidesButtons(0), Qt::Key_Space, false},
     };
     PictureBoxView* gamen = window.view(form.gamen);
-    auto* box1 = qobject_cast<QAbstractButton*>(window.view(form.Check1(0)));
+    auto* box1 = qobject_cast<QAbstractButton*>(window.view(form.lineBoxes(0)));
     const QPoint onLine(250, 150); // halfway along the line from (200, 100) to (300, 200)
     const QColor red(255, 0, 0);
     for (const auto& c : cases) {
-        QTest::mouseClick(window.view(form.Command1), Qt::LeftButton);
-        QTest::mouseClick(window.view(form.Command5), Qt::LeftButton);
+        QTest::mouseClick(window.view(form.initialScreenButton), Qt::LeftButton);
+        QTest::mouseClick(window.view(form.lineToolButton), Qt::LeftButton);
         ASSERT_TRUE(tabTo(window.view(c.control))) << c.name;
 
         QTest::mousePress(gamen, Qt::LeftButton, {}, {200, 100});
@@ -269,7 +269,7 @@ TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
         QTest::mouseMove(gamen, {400, 300});
         QTest::mouseRelease(gamen, Qt::LeftButton, {}, {420, 320});
 
-        EXPECT_EQ(form.Check1(0)->Value(), c.kept ? 1 : 0) << c.name;
+        EXPECT_EQ(form.lineBoxes(0)->Value(), c.kept ? 1 : 0) << c.name;
         EXPECT_EQ(box1->isChecked(), c.kept) << c.name << ": the box shows it";
         EXPECT_FALSE(form.tool.lineDragging) << c.name;
         const QImage shown = gamen->grab().toImage();

@@ -18,17 +18,17 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
 {
     Form1 form(testText());
     // A straight line across the path of the eraser.
-    form.Command5->click();
+    form.lineToolButton->click();
     drag(form.gamen, {{380, 120}, {380, 180}});
-    const QPointF edgeStart(form.Line1(3)->X1(), form.Line1(3)->Y1());
-    const QPointF edgeEnd(form.Line1(3)->X2(), form.Line1(3)->Y2());
+    const QPointF edgeStart(form.outerEdgeLines(3)->X1(), form.outerEdgeLines(3)->Y1());
+    const QPointF edgeEnd(form.outerEdgeLines(3)->X2(), form.outerEdgeLines(3)->Y2());
 
     const PixelCanvas& gamen = form.gamen->canvas();
     for (const int y : {136, 150, 164})
         ASSERT_EQ(gamen.pixel(400, y), kGrey) << "shaded before, row " << y;
 
-    form.Command3->click();   // the pen on
-    form.Option1(7)->click(); // thick eraser, 25 wide
+    form.memoButton->click();          // the pen on
+    form.penColourOptions(7)->click(); // thick eraser, 25 wide
     ASSERT_EQ(form.tool.penColor, PaletteIndex{15});
     drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
 
@@ -38,11 +38,11 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
     EXPECT_EQ(gamen.pixel(400, 164), kGrey) << "below the band";
     EXPECT_TRUE(isWhite(gamen.pixel(317, 150))) << "the edge's own pixels are erased too";
 
-    EXPECT_EQ(QPointF(form.Line1(3)->X1(), form.Line1(3)->Y1()), edgeStart);
-    EXPECT_EQ(QPointF(form.Line1(3)->X2(), form.Line1(3)->Y2()), edgeEnd);
-    EXPECT_EQ(form.Line4(0)->X1(), 380);
-    EXPECT_EQ(form.Line4(0)->Y2(), 180);
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(QPointF(form.outerEdgeLines(3)->X1(), form.outerEdgeLines(3)->Y1()), edgeStart);
+    EXPECT_EQ(QPointF(form.outerEdgeLines(3)->X2(), form.outerEdgeLines(3)->Y2()), edgeEnd);
+    EXPECT_EQ(form.straightLines(0)->X1(), 380);
+    EXPECT_EQ(form.straightLines(0)->Y2(), 180);
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
 
     // On the screen the edge and the straight line still cross the erased band.
     const Form1Window window(form);

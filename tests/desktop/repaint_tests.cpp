@@ -95,54 +95,57 @@ struct Click {
 
 const Click clicks[] = {
     // Two options are each checked and cleared again, and look as they did.
-    {"初期画面 from a pentagon", [](Form1& f) { f.Command6(0)->click(); },
-     [](Form1& f) -> Control* { return f.Command1; },
+    {"初期画面 from a pentagon", [](Form1& f) { f.outerSidesButtons(0)->click(); },
+     [](Form1& f) -> Control* { return f.initialScreenButton; },
      [](Form1&) { return std::vector<Control*>{}; }},
     {"初期画面 with the pen on and the thick eraser chosen",
      [](Form1& f) {
-         f.Command3->click();
-         f.Option1(7)->setValue(true);
+         f.memoButton->click();
+         f.penColourOptions(7)->setValue(true);
      },
-     [](Form1& f) -> Control* { return f.Command1; },
+     [](Form1& f) -> Control* { return f.initialScreenButton; },
      [](Form1& f) {
-         return std::vector<Control*>{f.Option1(7), f.Option1(0), f.Option2(3), f.Command3};
+         return std::vector<Control*>{f.penColourOptions(7), f.penColourOptions(0),
+                                      f.lineColourOptions(3), f.memoButton};
      }},
     {"初期画面 with the line tool on, blue chosen and a line ticked",
      [](Form1& f) {
-         f.Command5->click();
-         f.Option2(2)->setValue(true);
-         f.Check1(4)->setValue(1);
+         f.lineToolButton->click();
+         f.lineColourOptions(2)->setValue(true);
+         f.lineBoxes(4)->setValue(1);
      },
-     [](Form1& f) -> Control* { return f.Command1; },
+     [](Form1& f) -> Control* { return f.initialScreenButton; },
      [](Form1& f) {
-         return std::vector<Control*>{f.Option2(2), f.Option2(3), f.Check1(4), f.Command5};
+         return std::vector<Control*>{f.lineColourOptions(2), f.lineColourOptions(3),
+                                      f.lineBoxes(4), f.lineToolButton};
      }},
-    {"＋ with the pen on", [](Form1& f) { f.Command3->click(); },
-     [](Form1& f) -> Control* { return f.Command6(0); },
+    {"＋ with the pen on", [](Form1& f) { f.memoButton->click(); },
+     [](Form1& f) -> Control* { return f.outerSidesButtons(0); },
      [](Form1& f) {
-         return std::vector<Control*>{f.Option1(0), f.Option1(9), f.Command3};
+         return std::vector<Control*>{f.penColourOptions(0), f.penColourOptions(9), f.memoButton};
      }},
-    {"メモ after the line tool", [](Form1& f) { f.Command5->click(); },
-     [](Form1& f) -> Control* { return f.Command3; },
+    {"メモ after the line tool", [](Form1& f) { f.lineToolButton->click(); },
+     [](Form1& f) -> Control* { return f.memoButton; },
      [](Form1& f) {
-         return std::vector<Control*>{f.Option1(0), f.Option2(0), f.Command5};
+         return std::vector<Control*>{f.penColourOptions(0), f.lineColourOptions(0),
+                                      f.lineToolButton};
      }},
     {"直線 after the pen with red chosen",
      [](Form1& f) {
-         f.Command3->click();
-         f.Option1(4)->setValue(true);
+         f.memoButton->click();
+         f.penColourOptions(4)->setValue(true);
      },
-     [](Form1& f) -> Control* { return f.Command5; },
+     [](Form1& f) -> Control* { return f.lineToolButton; },
      [](Form1& f) {
-         return std::vector<Control*>{f.Option1(4), f.Option2(0), f.Command3};
+         return std::vector<Control*>{f.penColourOptions(4), f.lineColourOptions(0), f.memoButton};
      }},
     {"全消去 on a table of two columns",
      [](Form1& f) {
-         f.Command8->click();
-         f.Command8->click();
+         f.recordButton->click();
+         f.recordButton->click();
      },
-     [](Form1& f) -> Control* { return f.Command9; },
-     [](Form1& f) { return std::vector<Control*>{f.Command10}; }},
+     [](Form1& f) -> Control* { return f.clearTableButton; },
+     [](Form1& f) { return std::vector<Control*>{f.takeBackButton}; }},
 };
 
 bool contains(const std::vector<const Control*>& controls, const Control* control)
@@ -226,23 +229,23 @@ struct Pieces {
 const Pieces pieces[] = {
     {"gamen with the grid, the edges, a straight line and the eraser's circle",
      [](Form1& f) {
-         f.Command4->click();
-         f.Command5->click();
+         f.gridButton->click();
+         f.lineToolButton->click();
          f.gamenMouseDown(1, 0, 100, 400);
          f.gamenMouseMove(1, 0, 700, 60);
          f.gamenMouseUp(1, 0, 700, 60);
-         f.Command3->click();
-         f.Option1(7)->setValue(true);
+         f.memoButton->click();
+         f.penColourOptions(7)->setValue(true);
          f.gamenMouseMove(0, 0, 420, 230);
      },
      [](Form1& f) { return f.gamen; }},
     {"hyo with two columns and the eraser's circle",
      [](Form1& f) {
-         f.Command8->click();
-         f.Command6(0)->click();
-         f.Command8->click();
-         f.Command3->click();
-         f.Option1(3)->setValue(true);
+         f.recordButton->click();
+         f.outerSidesButtons(0)->click();
+         f.recordButton->click();
+         f.memoButton->click();
+         f.penColourOptions(3)->setValue(true);
          f.hyoMouseMove(0, 0, 300, 80);
      },
      [](Form1& f) { return f.hyo; }},
@@ -299,9 +302,9 @@ TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
         const char* name;
         CommandButton* clicked;
     } steps[] = {
-        {"＋", form.Command6(0)},       {"＋ again", form.Command6(0)},
-        {"inner ＋", form.Command7(0)}, {"－", form.Command6(1)},
-        {"初期画面", form.Command1},    {"＋ once more", form.Command6(0)},
+        {"＋", form.outerSidesButtons(0)},       {"＋ again", form.outerSidesButtons(0)},
+        {"inner ＋", form.innerSidesButtons(0)}, {"－", form.outerSidesButtons(1)},
+        {"初期画面", form.initialScreenButton},  {"＋ once more", form.outerSidesButtons(0)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -22,7 +22,7 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
 {
     Form1 form(testText());
     for (int k = 0; k < 12; ++k)
-        form.Command8->click();
+        form.recordButton->click();
     ASSERT_EQ(form.recordCount, 12);
 
     const PixelCanvas& hyo = form.hyo->canvas();
@@ -77,10 +77,10 @@ TEST(ResultTable, TwelveOfTheWidestSumsStayInTheirColumnsAndApart)
 {
     Form1 form(testText());
     for (int i = 0; i < 4; ++i) {
-        form.Command6(0)->click();
-        form.Command7(0)->click();
+        form.outerSidesButtons(0)->click();
+        form.innerSidesButtons(0)->click();
     }
-    ASSERT_EQ(form.Label10->Caption(), " 2700");
+    ASSERT_EQ(form.angleSumLabel->Caption(), " 2700");
     const int sumRow = 120;
     ASSERT_LE(70 + QFontMetrics(toQFont(form.hyo->canvas().font())).height(), sumRow)
         << "the counts' row ends above the sums'";
@@ -91,7 +91,7 @@ TEST(ResultTable, TwelveOfTheWidestSumsStayInTheirColumnsAndApart)
     std::vector<Ink> sums;
     for (int k = 0; k < 12; ++k) {
         const PixelCanvas before = form.hyo->canvas();
-        form.Command8->click();
+        form.recordButton->click();
         const PixelCanvas& hyo = form.hyo->canvas();
         Ink ink{hyo.width(), -1};
         for (int y = sumRow; y < hyo.height(); ++y) {

@@ -22,7 +22,7 @@ namespace {
 
 // The first pixel of gamen's place in the window's backing store that differs from the core's
 // composition of the whole box, as a message, or an empty string. The pixels of gamen's child
-// widgets (Label7) are theirs.
+// widgets (gamenBlankLabel) are theirs.
 std::string firstDifference(Form1& form, Form1Window& window)
 {
     QWidget* view = window.view(form.gamen);
@@ -77,13 +77,13 @@ TEST_F(Shown, GamenIsTheCoreCompositionForEveryPairOfSideCounts)
     for (int n = 4; n <= 8; ++n) {
         for (int i = 0; i <= 4; ++i) {
             if (i > 0)
-                clickAndPaint(window, form.Command7(n % 2 == 0 ? 0 : 1));
+                clickAndPaint(window, form.innerSidesButtons(n % 2 == 0 ? 0 : 1));
             pairs.insert({form.figure.outerCount, form.figure.innerCount});
             EXPECT_EQ(firstDifference(form, window), "")
                 << form.figure.outerCount << " and " << form.figure.innerCount << " sides";
         }
         if (n < 8)
-            clickAndPaint(window, form.Command6(0));
+            clickAndPaint(window, form.outerSidesButtons(0));
     }
     EXPECT_EQ(pairs.size(), 25u);
 }
@@ -92,15 +92,15 @@ TEST_F(Shown, GamenIsTheCoreCompositionWithStraightLinesAndTheGrid)
 {
     QWidget* gamen = window.view(form.gamen);
 
-    clickAndPaint(window, form.Command5);
+    clickAndPaint(window, form.lineToolButton);
     drag(gamen, {{100, 400}, {400, 250}, {700, 60}});
-    clickControl(static_cast<QAbstractButton*>(window.view(form.Option2(2))));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.lineColourOptions(2))));
     drag(gamen, {{420, 20}, {430, 300}, {440, 455}});
     QApplication::processEvents();
-    ASSERT_EQ(form.Check1(1)->Value(), 1) << "two lines laid";
+    ASSERT_EQ(form.lineBoxes(1)->Value(), 1) << "two lines laid";
     EXPECT_EQ(firstDifference(form, window), "") << "two straight lines";
 
-    clickAndPaint(window, form.Command4);
-    ASSERT_TRUE(form.Line2(3)->Visible());
+    clickAndPaint(window, form.gridButton);
+    ASSERT_TRUE(form.horizontalGridLines(3)->Visible());
     EXPECT_EQ(firstDifference(form, window), "") << "and the grid";
 }

@@ -62,9 +62,9 @@ TEST_F(Touch, NoWidgetTakesTouchEventsItself)
 
 TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
 {
-    tap(window.view(form.Command6(0)));
+    tap(window.view(form.outerSidesButtons(0)));
     EXPECT_EQ(form.figure.outerCount, 5);
-    EXPECT_EQ(form.Label6->Caption(), "五角形");
+    EXPECT_EQ(form.outerNameLabel->Caption(), "五角形");
     EXPECT_EQ(form.gamen->canvas().pixel(260, 150), QBColor(7)) << "the pentagon is not shaded";
 }
 
@@ -72,7 +72,7 @@ TEST_F(Touch, ATapOnTheOuterPlusStepsTheFigure)
 // width, 3 rows, from the first touch to the lift.
 TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
 {
-    tap(window.view(form.Command3));
+    tap(window.view(form.memoButton));
     ASSERT_EQ(form.tool.active, Tool::Pen);
     touchDrag(window.view(form.gamen), {{30, 440}, {80, 440}, {130, 440}});
 
@@ -88,16 +88,16 @@ TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
 
 TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
 {
-    tap(window.view(form.Command5));
+    tap(window.view(form.lineToolButton));
     ASSERT_EQ(form.tool.active, Tool::Line);
     touchDrag(window.view(form.gamen), {{40, 60}, {120, 200}, {300, 420}});
 
-    const LineObject* line = form.Line4(0);
+    const LineObject* line = form.straightLines(0);
     EXPECT_EQ(line->X1(), 40);
     EXPECT_EQ(line->Y1(), 60);
     EXPECT_EQ(line->X2(), 300);
     EXPECT_EQ(line->Y2(), 420);
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
     EXPECT_FALSE(form.tool.lineDragging);
     EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2)) << "the next line goes into slot 2";
 }

@@ -42,25 +42,25 @@ TEST(Layout, EveryFixedControlStandsAtItsPlace)
         const QWidget* control;
         QRect geometry;
     } places[] = {
-        {"Command5", window.view(form.Command5), {248, 8, 57, 33}},
-        {"Option2(0)", window.view(form.Option2(0)), {312, 8, 33, 17}},
-        {"Option2(3)", window.view(form.Option2(3)), {472, 8, 33, 17}},
-        {"Check1(6)", window.view(form.Check1(6)), {504, 24, 25, 17}},
-        {"Command3", window.view(form.Command3), {544, 8, 57, 33}},
-        {"Option1(7)", window.view(form.Option1(7)), {840, 8, 65, 17}},
-        {"Option1(9)", window.view(form.Option1(9)), {800, 24, 41, 17}},
-        {"Command1", window.view(form.Command1), {936, 8, 81, 33}},
+        {"Command5", window.view(form.lineToolButton), {248, 8, 57, 33}},
+        {"Option2(0)", window.view(form.lineColourOptions(0)), {312, 8, 33, 17}},
+        {"Option2(3)", window.view(form.lineColourOptions(3)), {472, 8, 33, 17}},
+        {"Check1(6)", window.view(form.lineBoxes(6)), {504, 24, 25, 17}},
+        {"Command3", window.view(form.memoButton), {544, 8, 57, 33}},
+        {"Option1(7)", window.view(form.penColourOptions(7)), {840, 8, 65, 17}},
+        {"Option1(9)", window.view(form.penColourOptions(9)), {800, 24, 41, 17}},
+        {"Command1", window.view(form.initialScreenButton), {936, 8, 81, 33}},
         {"gamen", window.view(form.gamen), {8, 48, 846, 462}},
-        {"Command4", window.view(form.Command4), {952, 56, 65, 33}},
-        {"Command6(0)", window.view(form.Command6(0)), {984, 128, 25, 25}},
-        {"Command7(1)", window.view(form.Command7(1)), {984, 248, 25, 25}},
-        {"Label10", window.view(form.Label10), {888, 328, 108, 37}},
-        {"Label11", window.view(form.Label11), {976, 328, 17, 37}},
-        {"Command8", window.view(form.Command8), {904, 376, 81, 33}},
-        {"Command9", window.view(form.Command9), {888, 416, 57, 33}},
-        {"Command10", window.view(form.Command10), {952, 416, 57, 33}},
-        {"Command2", window.view(form.Command2), {944, 472, 73, 33}},
-        {"Check3", window.view(form.Check3), {872, 480, 65, 25}},
+        {"Command4", window.view(form.gridButton), {952, 56, 65, 33}},
+        {"Command6(0)", window.view(form.outerSidesButtons(0)), {984, 128, 25, 25}},
+        {"Command7(1)", window.view(form.innerSidesButtons(1)), {984, 248, 25, 25}},
+        {"Label10", window.view(form.angleSumLabel), {888, 328, 108, 37}},
+        {"Label11", window.view(form.degreeLabel), {976, 328, 17, 37}},
+        {"Command8", window.view(form.recordButton), {904, 376, 81, 33}},
+        {"Command9", window.view(form.clearTableButton), {888, 416, 57, 33}},
+        {"Command10", window.view(form.takeBackButton), {952, 416, 57, 33}},
+        {"Command2", window.view(form.quitButton), {944, 472, 73, 33}},
+        {"Check3", window.view(form.nonClearBox), {872, 480, 65, 25}},
         {"hyo", window.view(form.hyo), {8, 520, 1009, 161}},
     };
     for (const auto& place : places)
@@ -78,14 +78,14 @@ TEST(Layout, FontsUseTheJapaneseFaceAtPixelSizesOf96Dpi)
         int pixelSize;
         bool bold;
     } fonts[] = {
-        {"window default", window.view(form.Command9), 12, false},
-        {"Command1", window.view(form.Command1), 16, false},
-        {"Label1", window.view(form.Label1), 24, true},
-        {"Command6(0)", window.view(form.Command6(0)), 13, true},
-        {"Label6", window.view(form.Label6), 27, false},
-        {"Label10", window.view(form.Label10), 37, false},
-        {"Label11", window.view(form.Label11), 32, false},
-        {"Label2", window.view(form.Label2), 21, true},
+        {"window default", window.view(form.clearTableButton), 12, false},
+        {"Command1", window.view(form.initialScreenButton), 16, false},
+        {"Label1", window.view(form.titleLabel), 24, true},
+        {"Command6(0)", window.view(form.outerSidesButtons(0)), 13, true},
+        {"Label6", window.view(form.outerNameLabel), 27, false},
+        {"Label10", window.view(form.angleSumLabel), 37, false},
+        {"Label11", window.view(form.degreeLabel), 32, false},
+        {"Label2", window.view(form.outerRowLabel), 21, true},
     };
     for (const auto& f : fonts) {
         EXPECT_EQ(f.control->font().pixelSize(), f.pixelSize) << f.name;
@@ -100,7 +100,7 @@ TEST(Exit, Command2ClosesTheWindow)
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
     window.show();
-    form.Command2->click();
+    form.quitButton->click();
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -158,35 +158,35 @@ TEST(Clicks, WidgetsPassClicksToTheirControlsAndShowTheirValues)
         return static_cast<QAbstractButton*>(window.view(c))->isChecked();
     };
 
-    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
-    EXPECT_FALSE(form.Option1(7)->Value()) << "a disabled option is not selected";
-    EXPECT_TRUE(checked(form.Option2(3)));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.penColourOptions(7))));
+    EXPECT_FALSE(form.penColourOptions(7)->Value()) << "a disabled option is not selected";
+    EXPECT_TRUE(checked(form.lineColourOptions(3)));
 
-    QTest::mouseClick(window.view(form.Command3), Qt::LeftButton);
+    QTest::mouseClick(window.view(form.memoButton), Qt::LeftButton);
     ASSERT_EQ(form.tool.active, Tool::Pen);
-    EXPECT_TRUE(checked(form.Option1(0))) << "the pen's handler selected the red pen";
-    EXPECT_FALSE(checked(form.Option2(3)));
-    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
-    EXPECT_TRUE(form.Option1(7)->Value());
+    EXPECT_TRUE(checked(form.penColourOptions(0))) << "the pen's handler selected the red pen";
+    EXPECT_FALSE(checked(form.lineColourOptions(3)));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.penColourOptions(7))));
+    EXPECT_TRUE(form.penColourOptions(7)->Value());
     EXPECT_EQ(form.tool.penColor, PaletteIndex{15}) << "the eraser's handler ran";
-    EXPECT_TRUE(checked(form.Option1(7)));
-    EXPECT_FALSE(checked(form.Option1(0)));
-    clickControl(static_cast<QAbstractButton*>(window.view(form.Option1(7))));
-    EXPECT_TRUE(checked(form.Option1(7))) << "a click on the selected option keeps it";
+    EXPECT_TRUE(checked(form.penColourOptions(7)));
+    EXPECT_FALSE(checked(form.penColourOptions(0)));
+    clickControl(static_cast<QAbstractButton*>(window.view(form.penColourOptions(7))));
+    EXPECT_TRUE(checked(form.penColourOptions(7))) << "a click on the selected option keeps it";
 
-    QAbstractButton* box = static_cast<QAbstractButton*>(window.view(form.Check3));
+    QAbstractButton* box = static_cast<QAbstractButton*>(window.view(form.nonClearBox));
     clickControl(box);
-    EXPECT_EQ(form.Check3->Value(), 1);
+    EXPECT_EQ(form.nonClearBox->Value(), 1);
     EXPECT_TRUE(box->isChecked());
     clickControl(box);
-    EXPECT_EQ(form.Check3->Value(), 0);
+    EXPECT_EQ(form.nonClearBox->Value(), 0);
     EXPECT_FALSE(box->isChecked());
 
-    form.Check1(2)->setValue(1);
-    EXPECT_TRUE(checked(form.Check1(2))) << "a value set from code shows";
-    QTest::mouseClick(window.view(form.Command9), Qt::LeftButton);
-    EXPECT_FALSE(form.Command9->Enabled());
-    EXPECT_FALSE(window.view(form.Command9)->isEnabled());
+    form.lineBoxes(2)->setValue(1);
+    EXPECT_TRUE(checked(form.lineBoxes(2))) << "a value set from code shows";
+    QTest::mouseClick(window.view(form.clearTableButton), Qt::LeftButton);
+    EXPECT_FALSE(form.clearTableButton->Enabled());
+    EXPECT_FALSE(window.view(form.clearTableButton)->isEnabled());
 }
 
 // Bold captions and label captions follow their controls.
@@ -195,10 +195,10 @@ TEST(Clicks, CaptionsAndBoldFollowTheControls)
     DesktopForm desktop;
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
-    QTest::mouseClick(window.view(form.Command4), Qt::LeftButton);
-    EXPECT_TRUE(window.view(form.Command4)->font().bold());
-    QTest::mouseClick(window.view(form.Command6(0)), Qt::LeftButton);
-    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.Label6))->text()), "五角形");
-    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.Label10))->text()), " 1440");
-    EXPECT_FALSE(window.view(form.Command4)->font().bold()) << "the reset switched the grid off";
+    QTest::mouseClick(window.view(form.gridButton), Qt::LeftButton);
+    EXPECT_TRUE(window.view(form.gridButton)->font().bold());
+    QTest::mouseClick(window.view(form.outerSidesButtons(0)), Qt::LeftButton);
+    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.outerNameLabel))->text()), "五角形");
+    EXPECT_EQ(str(static_cast<QLabel*>(window.view(form.angleSumLabel))->text()), " 1440");
+    EXPECT_FALSE(window.view(form.gridButton)->font().bold()) << "the reset switched the grid off";
 }

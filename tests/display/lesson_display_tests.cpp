@@ -326,7 +326,8 @@ QImage expectEventually(const DisplaySession& session, const std::string& step,
 constexpr QPoint line1From(120, 400), line1To(780, 80);
 constexpr QPoint line2From(412, 30), line2To(412, 440);
 // The red note on gamen runs along y = 162 through white canvas, the grey region (x = 231 to
-// 596) and line 2; the one on hyo runs between Line8 and the sum row, clear of every print box.
+// 596) and line 2; the one on hyo runs between tableInnerRule and the sum row, clear of every print
+// box.
 constexpr QPoint noteFrom(140, 162), noteTo(760, 162);
 constexpr QPoint tableNoteFrom(560, 112), tableNoteTo(900, 112);
 // The thin eraser (15 px) crosses the note at x = 312; the thick one (25 px) runs along it from

@@ -77,5 +77,5 @@ TEST(CaptionNarrowing, EachMarkedCaptionOfTheLayoutFitsRightOfItsMark)
         EXPECT_EQ(unnarrowed, form.font()) << name << ": the form's font, at most narrowed";
     }
     EXPECT_EQ(marked, 5 + 7 + 12 + 1) << "Option2, Check1, Option1 and Check3";
-    EXPECT_LT(form.Check3->font().stretch, 100) << "nonClear is wider than its room";
+    EXPECT_LT(form.nonClearBox->font().stretch, 100) << "nonClear is wider than its room";
 }

@@ -114,24 +114,24 @@ struct Step {
 
 void penOn(Form1& form)
 {
-    form.Command3->click();
+    form.memoButton->click();
 }
 
 const Step steps[] = {
     {"start-up", [](Form1&) {}},
-    {"＋", [](Form1& f) { f.Command6(0)->click(); }},
-    {"inner ＋", [](Form1& f) { f.Command7(0)->click(); }},
-    {"the grid shown", [](Form1& f) { f.Command4->click(); }},
+    {"＋", [](Form1& f) { f.outerSidesButtons(0)->click(); }},
+    {"inner ＋", [](Form1& f) { f.innerSidesButtons(0)->click(); }},
+    {"the grid shown", [](Form1& f) { f.gridButton->click(); }},
     {"a straight line dragged",
      [](Form1& f) {
-         f.Command5->click();
+         f.lineToolButton->click();
          drag(f.gamen, {{100, 400}, {300, 300}, {700, 60}});
      }},
     {"a straight line dragged out of the box",
      [](Form1& f) {
          drag(f.gamen, {{-30, 200}, {420, 470}, {900, 500}});
      }},
-    {"the first line unticked", [](Form1& f) { f.Check1(0)->click(); }},
+    {"the first line unticked", [](Form1& f) { f.lineBoxes(0)->click(); }},
     {"a pen stroke over the edges",
      [](Form1& f) {
          penOn(f);
@@ -139,26 +139,26 @@ const Step steps[] = {
      }},
     {"the thick eraser hovering and erasing on both boxes",
      [](Form1& f) {
-         f.Option1(7)->click();
+         f.penColourOptions(7)->click();
          hover(f.gamen, {300, 200});
          hover(f.gamen, {303, 201});
          drag(f.gamen, {{400, 300}, {845, 461}});
          hover(f.hyo, {140, 56});
          hover(f.hyo, {5, 150});
      }},
-    {"a column recorded", [](Form1& f) { f.Command8->click(); }},
+    {"a column recorded", [](Form1& f) { f.recordButton->click(); }},
     {"the thin eraser on the table's rules",
      [](Form1& f) {
-         f.Option1(3)->click();
+         f.penColourOptions(3)->click();
          drag(f.hyo, {{130, 20}, {140, 104}, {600, 104}});
      }},
-    {"the grid hidden", [](Form1& f) { f.Command4->click(); }},
+    {"the grid hidden", [](Form1& f) { f.gridButton->click(); }},
     {"the right button on gamen",
      [](Form1& f) {
          clickAt(f.gamen, 2, {500, 20});
      }},
-    {"the pen switched off", [](Form1& f) { f.Command3->click(); }},
-    {"初期画面", [](Form1& f) { f.Command1->click(); }},
+    {"the pen switched off", [](Form1& f) { f.memoButton->click(); }},
+    {"初期画面", [](Form1& f) { f.initialScreenButton->click(); }},
 };
 
 } // namespace

@@ -21,10 +21,10 @@ int visibleInside(const ControlArray<LineObject>& lines)
 TEST(Grid, HasItsLinesAt25PixelSteps)
 {
     Form1 form(testText());
-    ASSERT_EQ(form.Line2.count(), 26);
-    ASSERT_EQ(form.Line3.count(), 36);
+    ASSERT_EQ(form.horizontalGridLines.count(), 26);
+    ASSERT_EQ(form.verticalGridLines.count(), 36);
     for (int i = 0; i < 26; ++i) {
-        const LineObject* l = form.Line2(i);
+        const LineObject* l = form.horizontalGridLines(i);
         EXPECT_EQ(l->X1(), 0);
         EXPECT_EQ(l->X2(), 840);
         EXPECT_EQ(l->Y1(), 25 * i);
@@ -33,7 +33,7 @@ TEST(Grid, HasItsLinesAt25PixelSteps)
         EXPECT_EQ(l->BorderWidth(), 1);
     }
     for (int i = 0; i < 36; ++i) {
-        const LineObject* l = form.Line3(i);
+        const LineObject* l = form.verticalGridLines(i);
         EXPECT_EQ(l->X1(), 25 * i);
         EXPECT_EQ(l->X2(), 25 * i);
         EXPECT_EQ(l->Y1(), 0);
@@ -46,33 +46,33 @@ TEST(Grid, HasItsLinesAt25PixelSteps)
 TEST(Grid, ShowsAndHidesWithCommand4AndEveryReset)
 {
     Form1 form(testText());
-    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
+    EXPECT_EQ(visibleInside(form.horizontalGridLines) + visibleInside(form.verticalGridLines), 0);
 
-    form.Command4->click();
+    form.gridButton->click();
     EXPECT_TRUE(form.tool.gridShown);
-    EXPECT_TRUE(form.Command4->FontBold());
-    EXPECT_EQ(visibleInside(form.Line2), 19);
-    EXPECT_EQ(visibleInside(form.Line3), 34);
+    EXPECT_TRUE(form.gridButton->FontBold());
+    EXPECT_EQ(visibleInside(form.horizontalGridLines), 19);
+    EXPECT_EQ(visibleInside(form.verticalGridLines), 34);
 
-    form.Command4->click();
+    form.gridButton->click();
     EXPECT_FALSE(form.tool.gridShown);
-    EXPECT_FALSE(form.Command4->FontBold());
-    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
+    EXPECT_FALSE(form.gridButton->FontBold());
+    EXPECT_EQ(visibleInside(form.horizontalGridLines) + visibleInside(form.verticalGridLines), 0);
 
-    form.Command4->click();
-    form.Command7(0)->click();
+    form.gridButton->click();
+    form.innerSidesButtons(0)->click();
     EXPECT_FALSE(form.tool.gridShown) << "a side-count press hides the grid";
-    EXPECT_FALSE(form.Command4->FontBold());
-    EXPECT_EQ(visibleInside(form.Line2) + visibleInside(form.Line3), 0);
-    form.Command4->click();
-    EXPECT_EQ(visibleInside(form.Line2), 19) << "and the next click shows it again";
+    EXPECT_FALSE(form.gridButton->FontBold());
+    EXPECT_EQ(visibleInside(form.horizontalGridLines) + visibleInside(form.verticalGridLines), 0);
+    form.gridButton->click();
+    EXPECT_EQ(visibleInside(form.horizontalGridLines), 19) << "and the next click shows it again";
 }
 
 TEST(Grid, ARightPressOnGamenLeavesAShownGridShown)
 {
     Form1 form(testText());
-    form.Command4->click();
+    form.gridButton->click();
     clickAt(form.gamen, 2, QPoint(400, 300));
     EXPECT_TRUE(form.tool.gridShown);
-    EXPECT_EQ(visibleInside(form.Line2), 19);
+    EXPECT_EQ(visibleInside(form.horizontalGridLines), 19);
 }

@@ -23,14 +23,15 @@ struct Snapshot {
     {
         for (const ResultRecord& r : form.records)
             records.push_back({r.outerSides, r.innerSides, r.angleSum});
-        for (const CommandButton* button : {form.Command8, form.Command9, form.Command10})
+        for (const CommandButton* button :
+             {form.recordButton, form.clearTableButton, form.takeBackButton})
             enabled.push_back(button->Enabled());
-        for (int i = 0; i < form.Line4.count(); ++i) {
-            const LineObject* line = form.Line4(i);
+        for (int i = 0; i < form.straightLines.count(); ++i) {
+            const LineObject* line = form.straightLines(i);
             lines.push_back({line->X1(), line->Y1(), line->X2(), line->Y2()});
         }
-        for (int i = 0; i < form.Check1.count(); ++i)
-            ticks.push_back(form.Check1(i)->Value());
+        for (int i = 0; i < form.lineBoxes.count(); ++i)
+            ticks.push_back(form.lineBoxes(i)->Value());
     }
 
     int recordCount;
@@ -71,24 +72,24 @@ TEST(HandlersInAnyState, DoNothingWhereTheirButtonOrTheOtherHandlersWouldStopThe
         {"記録 with all twelve columns recorded",
          [](Form1& f) {
              for (int i = 0; i < kMaxColumns; ++i)
-                 f.Command8->click();
-             ASSERT_FALSE(f.Command8->Enabled());
+                 f.recordButton->click();
+             ASSERT_FALSE(f.recordButton->Enabled());
          },
-         [](Form1& f) { f.command8Click(); }},
+         [](Form1& f) { f.recordClick(); }},
         {"戻る on an empty table with a note on it",
          [](Form1& f) {
-             f.Command3->click();
+             f.memoButton->click();
              drag(f.hyo, {{600, 90}, {700, 90}});
-             f.Command3->click();
-             ASSERT_FALSE(f.Command10->Enabled());
+             f.memoButton->click();
+             ASSERT_FALSE(f.takeBackButton->Enabled());
          },
-         [](Form1& f) { f.command10Click(); }},
+         [](Form1& f) { f.takeBackClick(); }},
         {"戻る after taking back every column",
          [](Form1& f) {
-             f.Command8->click();
-             f.Command10->click();
+             f.recordButton->click();
+             f.takeBackButton->click();
          },
-         [](Form1& f) { f.command10Click(); }},
+         [](Form1& f) { f.takeBackClick(); }},
         {"a left drag on gamen with the line tool on and no slot chosen",
          [](Form1& f) {
              f.tool.active = Tool::Line;

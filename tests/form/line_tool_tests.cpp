@@ -40,19 +40,19 @@ void drawOnGamen(Form1& form, QPoint from, QPoint to)
 std::string ticksOf(const Form1& form)
 {
     std::string ticks;
-    for (int i = 0; i < form.Check1.count(); ++i)
-        ticks += form.Check1(i)->Value() ? '1' : '0';
+    for (int i = 0; i < form.lineBoxes.count(); ++i)
+        ticks += form.lineBoxes(i)->Value() ? '1' : '0';
     return ticks;
 }
 
-enum class Action { Command5, Draw, ClickBox };
+enum class Action { lineToolButton, Draw, ClickBox };
 
 struct LineStep {
     Action action;
     int box = -1;      // ClickBox: the box's index
     int lineMode;      // after the step
     int lineSlot;      // after the step
-    const char* ticks; // Check1(0) to Check1(6) after the step
+    const char* ticks; // lineBoxes(0) to lineBoxes(6) after the step
     int drawnInto = 0; // Draw: the slot the new line went into
 };
 
@@ -63,7 +63,7 @@ struct LineSequence {
 
 LineStep toggle(int mode, int slot, const char* ticks)
 {
-    return {Action::Command5, -1, mode, slot, ticks};
+    return {Action::lineToolButton, -1, mode, slot, ticks};
 }
 LineStep draw(int into, int mode, int slot, const char* ticks)
 {
@@ -110,8 +110,8 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
             const LineStep& step = sequence.steps[i];
             const std::string where = std::string(sequence.name) + ", step " + std::to_string(i);
             switch (step.action) {
-            case Action::Command5:
-                form.Command5->click();
+            case Action::lineToolButton:
+                form.lineToolButton->click();
                 break;
             case Action::Draw: {
                 // Each line of a sequence has its own place.
@@ -123,8 +123,8 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
                 break;
             }
             case Action::ClickBox:
-                form.Check1(step.box)->click();
-                if (form.Check1(step.box)->Value() == 0)
+                form.lineBoxes(step.box)->click();
+                if (form.lineBoxes(step.box)->Value() == 0)
                     drawn[std::size_t(step.box)].reset();
                 break;
             }
@@ -132,13 +132,13 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
             EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(step.lineSlot)) << where;
             EXPECT_FALSE(form.tool.lineDragging) << where;
             EXPECT_EQ(ticksOf(form), step.ticks) << where;
-            EXPECT_EQ(form.Command5->FontBold(), step.lineMode == 1) << where;
-            for (int c = 0; c < form.Option2.count(); ++c)
-                EXPECT_EQ(form.Option2(c)->Enabled(), step.lineMode == 1)
+            EXPECT_EQ(form.lineToolButton->FontBold(), step.lineMode == 1) << where;
+            for (int c = 0; c < form.lineColourOptions.count(); ++c)
+                EXPECT_EQ(form.lineColourOptions(c)->Enabled(), step.lineMode == 1)
                     << where << ", colour " << c;
             for (int s = 0; s < 7; ++s) {
-                const LineObject* line = form.Line4(s);
-                if (form.Check1(s)->Value() == 0) {
+                const LineObject* line = form.straightLines(s);
+                if (form.lineBoxes(s)->Value() == 0) {
                     EXPECT_TRUE(line->isParked())
                         << where << ", line " << s + 1 << " " << endsOf(line);
                 } else if (drawn[std::size_t(s)]) {
@@ -152,64 +152,65 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
 TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
 {
     Form1 form(testText());
-    ASSERT_TRUE(form.Option2(3)->Value()) << "start-up leaves 黒 selected";
-    form.Command5->click();
-    EXPECT_TRUE(form.Option2(0)->Value());
+    ASSERT_TRUE(form.lineColourOptions(3)->Value()) << "start-up leaves 黒 selected";
+    form.lineToolButton->click();
+    EXPECT_TRUE(form.lineColourOptions(0)->Value());
     EXPECT_EQ(form.tool.lineColor, PaletteIndex{12});
     drawOnGamen(form, {100, 100}, {300, 200});
-    EXPECT_EQ(form.Line4(0)->BorderColor(), red);
-    EXPECT_EQ(form.Line4(0)->BorderWidth(), 4);
+    EXPECT_EQ(form.straightLines(0)->BorderColor(), red);
+    EXPECT_EQ(form.straightLines(0)->BorderWidth(), 4);
 }
 
 TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag)
 {
     Form1 form(testText());
-    form.Command5->click();
+    form.lineToolButton->click();
     press(form.gamen, 1, {120, 80});
     EXPECT_TRUE(form.tool.lineDragging);
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 120, 80})) << "a zero-length line at the press";
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{120, 80, 120, 80}))
+        << "a zero-length line at the press";
     moveTo(form.gamen, {300, 250});
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 300, 250}));
-    EXPECT_EQ(form.Check1(0)->Value(), 0) << "ticked only at the release";
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{120, 80, 300, 250}));
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 0) << "ticked only at the release";
     moveTo(form.gamen, {200, 400});
     release(form.gamen, 1, {210, 410});
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{120, 80, 210, 410})) << "ends where released";
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{120, 80, 210, 410})) << "ends where released";
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
 }
 
 TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
 {
     Form1 form(testText());
-    form.Command5->click();
+    form.lineToolButton->click();
     clickAt(form.gamen, 1, {250, 300});
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{250, 300, 250, 300}));
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{250, 300, 250, 300}));
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
     EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
 }
 
 TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
 {
     Form1 form(testText());
-    form.Command5->click();
+    form.lineToolButton->click();
     drawOnGamen(form, {100, 100}, {300, 120});
 
-    form.Option2(4)->click(); // 黄
-    ASSERT_TRUE(form.Option2(4)->Value());
+    form.lineColourOptions(4)->click(); // 黄
+    ASSERT_TRUE(form.lineColourOptions(4)->Value());
     EXPECT_EQ(form.tool.lineColor, PaletteIndex{14});
-    EXPECT_EQ(form.Line4(0)->BorderColor(), red) << "choosing a colour leaves line 1 alone";
+    EXPECT_EQ(form.straightLines(0)->BorderColor(), red) << "choosing a colour leaves line 1 alone";
     drawOnGamen(form, {100, 200}, {300, 220});
-    EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
+    EXPECT_EQ(form.straightLines(1)->BorderColor(), yellow);
 
-    form.Option2(2)->click(); // 青
+    form.lineColourOptions(2)->click(); // 青
     EXPECT_EQ(form.tool.lineColor, PaletteIndex{9});
-    EXPECT_EQ(form.Line4(0)->BorderColor(), red);
-    EXPECT_EQ(form.Line4(1)->BorderColor(), yellow);
+    EXPECT_EQ(form.straightLines(0)->BorderColor(), red);
+    EXPECT_EQ(form.straightLines(1)->BorderColor(), yellow);
 
     // The press takes the colour chosen at that moment, whatever is chosen before the release.
     press(form.gamen, 1, {100, 300});
-    form.Option2(1)->setValue(true); // 緑
+    form.lineColourOptions(1)->setValue(true); // 緑
     release(form.gamen, 1, {300, 320});
-    EXPECT_EQ(form.Line4(2)->BorderColor(), QColor(0, 0, 0xFF));
+    EXPECT_EQ(form.straightLines(2)->BorderColor(), QColor(0, 0, 0xFF));
 }
 
 TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsTheLine)
@@ -217,31 +218,33 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     const Form1 fresh(testText());
     Form1 form(testText());
     // A note on gamen first, so that the redraw shows.
-    form.Command3->click();
+    form.memoButton->click();
     drag(form.gamen, {{20, 440}, {120, 440}});
     ASSERT_FALSE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
-    form.Command5->click();
+    form.lineToolButton->click();
 
     press(form.gamen, 1, {100, 100});
     moveTo(form.gamen, {200, 150});
     press(form.gamen, 2, {200, 150});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "canvas redrawn";
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 200, 150})) << "the line stays";
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 200, 150})) << "the line stays";
     EXPECT_TRUE(form.tool.lineDragging);
 
     moveTo(form.gamen, {250, 170}); // both buttons held
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 250, 170}));
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 250, 170}));
     release(form.gamen, 2, {260, 180});
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "ended at the right release";
-    EXPECT_EQ(form.Check1(0)->Value(), 1);
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 260, 180}))
+        << "ended at the right release";
+    EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
     EXPECT_FALSE(form.tool.lineDragging);
     EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
 
     moveTo(form.gamen, {300, 200}); // the left still held
     release(form.gamen, 1, {310, 210});
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 260, 180})) << "the left release does nothing";
-    EXPECT_TRUE(form.Line4(1)->isParked());
-    EXPECT_EQ(form.Check1(1)->Value(), 0);
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 260, 180}))
+        << "the left release does nothing";
+    EXPECT_TRUE(form.straightLines(1)->isParked());
+    EXPECT_EQ(form.lineBoxes(1)->Value(), 0);
     EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
     EXPECT_EQ(form.tool.active, Tool::Line);
 }
@@ -250,12 +253,12 @@ TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
 {
     const Form1 fresh(testText());
     Form1 form(testText());
-    form.Command5->click();
+    form.lineToolButton->click();
     drawOnGamen(form, {100, 100}, {300, 200});
     clickAt(form.gamen, 2, {400, 420});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
-    EXPECT_EQ(endsOf(form.Line4(0)), (Ends{100, 100, 300, 200}));
-    EXPECT_TRUE(form.Line4(1)->isParked()) << "the right button starts no line";
+    EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 300, 200}));
+    EXPECT_TRUE(form.straightLines(1)->isParked()) << "the right button starts no line";
     EXPECT_EQ(ticksOf(form), "1000000");
     EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
     EXPECT_FALSE(form.tool.lineDragging);
@@ -269,22 +272,22 @@ TEST(LineTool, AResetEmptiesEverySlot)
     } cases[] = {{"three lines, tool still on", 3}, {"all seven, tool off", 7}};
     for (const auto& c : cases) {
         Form1 form(testText());
-        form.Command5->click();
+        form.lineToolButton->click();
         for (int i = 0; i < c.lines; ++i)
             drawOnGamen(form, {100 + 50 * i, 100}, {120 + 50 * i, 300});
         ASSERT_EQ(form.tool.active, c.lines < 7 ? Tool::Line : Tool::None) << c.name;
 
-        form.Command6(0)->click(); // a side-count press resets
+        form.outerSidesButtons(0)->click(); // a side-count press resets
         EXPECT_EQ(ticksOf(form), "0000000") << c.name;
         for (int s = 0; s < 7; ++s)
-            EXPECT_TRUE(form.Line4(s)->isParked()) << c.name << ", line " << s + 1;
+            EXPECT_TRUE(form.straightLines(s)->isParked()) << c.name << ", line " << s + 1;
         EXPECT_EQ(form.tool.active, Tool::None) << c.name;
         EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(0)) << c.name;
-        EXPECT_FALSE(form.Command5->FontBold()) << c.name;
-        for (int i = 0; i < form.Option2.count(); ++i)
-            EXPECT_FALSE(form.Option2(i)->Enabled()) << c.name << ", colour " << i;
+        EXPECT_FALSE(form.lineToolButton->FontBold()) << c.name;
+        for (int i = 0; i < form.lineColourOptions.count(); ++i)
+            EXPECT_FALSE(form.lineColourOptions(i)->Enabled()) << c.name << ", colour " << i;
 
-        form.Command5->click();
+        form.lineToolButton->click();
         EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(1)) << c.name << ": every slot free again";
     }
 }

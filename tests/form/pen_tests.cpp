@@ -47,17 +47,17 @@ void expectStroke(const PixelCanvas& canvas, Stroke s, Rgb colour, int width,
 
 void penOn(Form1& form)
 {
-    form.Command3->click();
+    form.memoButton->click();
 }
 
 std::string selectedOption(const Form1& form)
 {
-    for (int i = 0; i < form.Option1.count(); ++i) {
-        if (form.Option1(i)->Value())
+    for (int i = 0; i < form.penColourOptions.count(); ++i) {
+        if (form.penColourOptions(i)->Value())
             return "Option1(" + std::to_string(i) + ")";
     }
-    for (int i = 0; i < form.Option2.count(); ++i) {
-        if (form.Option2(i)->Value())
+    for (int i = 0; i < form.lineColourOptions.count(); ++i) {
+        if (form.lineColourOptions(i)->Value())
             return "Option2(" + std::to_string(i) + ")";
     }
     return "none";
@@ -86,8 +86,8 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
     for (const auto& c : cases) {
         Form1 form(testText());
         penOn(form);
-        form.Option1(c.option)->click();
-        ASSERT_TRUE(form.Option1(c.option)->Value()) << c.name;
+        form.penColourOptions(c.option)->click();
+        ASSERT_TRUE(form.penColourOptions(c.option)->Value()) << c.name;
         PictureBox* box = c.onHyo ? form.hyo : form.gamen;
         const Stroke s = c.onHyo ? kOnHyo : kOnGamen;
         ASSERT_TRUE(isWhite(box->canvas().pixel((s.x0 + s.x1) / 2, s.y))) << c.name;
@@ -132,11 +132,11 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
         Form1 form(testText());
         penOn(form);
         for (const int option : c.options)
-            form.Option1(option)->click();
+            form.penColourOptions(option)->click();
         EXPECT_EQ(form.gamen->canvas().DrawWidth(), c.drawWidth) << c.name;
         EXPECT_EQ(form.hyo->canvas().DrawWidth(), c.drawWidth) << c.name;
-        for (const ShapeObject* cursor : {form.Shape1, form.Shape2}) {
-            const char* which = cursor == form.Shape1 ? "Shape1" : "Shape2";
+        for (const ShapeObject* cursor : {form.gamenEraserCursor, form.hyoEraserCursor}) {
+            const char* which = cursor == form.gamenEraserCursor ? "Shape1" : "Shape2";
             EXPECT_EQ(cursor->Visible(), c.shown) << c.name << ", " << which;
             if (c.shown) {
                 EXPECT_EQ(cursor->Width(), c.diameter) << c.name << ", " << which;
@@ -151,34 +151,36 @@ TEST(Pen, CursorsFollowThePointerShownOrNot)
 {
     Form1 form(testText());
     hover(form.gamen, {300, 200});
-    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(300, 200)) << "hidden, it follows too";
+    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(300, 200))
+        << "hidden, it follows too";
 
     penOn(form);
-    form.Option1(7)->click();
+    form.penColourOptions(7)->click();
     hover(form.gamen, {410, 330});
-    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(410, 330));
-    EXPECT_EQ(form.Shape1->Left(), 410 - 12.5f) << "its box centred on the pointer";
-    EXPECT_EQ(form.Shape1->Top(), 330 - form.Shape1->Height() / 2);
+    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(410, 330));
+    EXPECT_EQ(form.gamenEraserCursor->Left(), 410 - 12.5f) << "its box centred on the pointer";
+    EXPECT_EQ(form.gamenEraserCursor->Top(), 330 - form.gamenEraserCursor->Height() / 2);
     hover(form.hyo, {500, 80});
-    EXPECT_EQ(qt(form.Shape2->circle()).center(), QPointF(500, 80));
-    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(410, 330)) << "each box moves its own";
+    EXPECT_EQ(qt(form.hyoEraserCursor->circle()).center(), QPointF(500, 80));
+    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(410, 330))
+        << "each box moves its own";
 
     drag(form.gamen, {{200, 440}, {220, 430}}); // erasing
-    EXPECT_EQ(qt(form.Shape1->circle()).center(), QPointF(220, 430));
+    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(220, 430));
 }
 
 TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
 {
     Form1 form(testText());
     penOn(form);
-    form.Option1(3)->click();
-    ASSERT_TRUE(form.Shape1->Visible());
+    form.penColourOptions(3)->click();
+    ASSERT_TRUE(form.gamenEraserCursor->Visible());
     penOn(form); // off
     EXPECT_EQ(form.tool.active, Tool::None);
-    EXPECT_FALSE(form.Shape1->Visible());
-    EXPECT_FALSE(form.Shape2->Visible());
-    for (int i = 0; i < form.Option1.count(); ++i)
-        EXPECT_FALSE(form.Option1(i)->Enabled()) << "Option1 " << i;
+    EXPECT_FALSE(form.gamenEraserCursor->Visible());
+    EXPECT_FALSE(form.hyoEraserCursor->Visible());
+    for (int i = 0; i < form.penColourOptions.count(); ++i)
+        EXPECT_FALSE(form.penColourOptions(i)->Enabled()) << "Option1 " << i;
     strokeOn(form.hyo, kOnHyo);
     EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << "no pen, no stroke";
 }
@@ -208,7 +210,7 @@ TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke)
 TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
 {
     Form1 form(testText());
-    form.Command8->click();
+    form.recordButton->click();
     penOn(form);
     press(form.hyo, 1, {300, 85});
     moveTo(form.hyo, {400, 85});
@@ -216,7 +218,7 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
 
     press(form.hyo, 2, {400, 85});
     EXPECT_EQ(form.recordCount, 0);
-    EXPECT_FALSE(form.Command9->Enabled());
+    EXPECT_FALSE(form.clearTableButton->Enabled());
     release(form.hyo, 2, {400, 85});
     EXPECT_FALSE(form.tool.penDown);
     moveTo(form.hyo, {400, 140}); // the left still held
@@ -230,7 +232,7 @@ TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
 {
     Form1 form(testText());
     penOn(form);
-    form.Option1(6)->click(); // thick blue
+    form.penColourOptions(6)->click(); // thick blue
     clickAt(form.gamen, 2, {400, 300});
     EXPECT_EQ(form.tool.penColor, PaletteIndex{9});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
@@ -243,15 +245,15 @@ TEST(Pen, SwitchingOnAgainStartsRedAndThin)
 {
     Form1 form(testText());
     penOn(form);
-    form.Option1(6)->click(); // thick blue
-    penOn(form);              // off
-    penOn(form);              // on again
-    EXPECT_TRUE(form.Option1(0)->Value());
+    form.penColourOptions(6)->click(); // thick blue
+    penOn(form);                       // off
+    penOn(form);                       // on again
+    EXPECT_TRUE(form.penColourOptions(0)->Value());
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
-    for (int i = 0; i < form.Option2.count(); ++i)
-        EXPECT_FALSE(form.Option2(i)->Enabled()) << "line colour " << i;
+    for (int i = 0; i < form.lineColourOptions.count(); ++i)
+        EXPECT_FALSE(form.lineColourOptions(i)->Enabled()) << "line colour " << i;
 }
 
 // 初期画面 selects the red thin pen option from code; its handler runs nested and sets the
@@ -260,15 +262,15 @@ TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
 {
     Form1 form(testText());
     penOn(form);
-    form.Option1(7)->click(); // thick eraser: 25 on both boxes
+    form.penColourOptions(7)->click(); // thick eraser: 25 on both boxes
     ASSERT_EQ(form.hyo->canvas().DrawWidth(), 25);
 
-    form.Command1->click();
+    form.initialScreenButton->click();
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
-    EXPECT_FALSE(form.Shape1->Visible());
-    EXPECT_FALSE(form.Shape2->Visible());
+    EXPECT_FALSE(form.gamenEraserCursor->Visible());
+    EXPECT_FALSE(form.hyoEraserCursor->Visible());
     EXPECT_EQ(form.tool.active, Tool::None);
     EXPECT_EQ(selectedOption(form), "Option2(3)");
 
@@ -287,24 +289,25 @@ TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor)
         std::function<void(Form1&)> then; // what hides the table's cursor afterwards
     } cases[] = {
         {"the pen switched on again", penOn},
-        {"a screen reset by a side-count press", [](Form1& form) { form.Command6(0)->click(); }},
+        {"a screen reset by a side-count press",
+         [](Form1& form) { form.outerSidesButtons(0)->click(); }},
     };
     for (const auto& c : cases) {
         Form1 form(testText());
         penOn(form);
-        form.Option1(3)->click(); // thin eraser
-        form.Command5->click();
-        EXPECT_FALSE(form.Shape1->Visible()) << c.name;
-        EXPECT_TRUE(form.Shape2->Visible()) << c.name;
+        form.penColourOptions(3)->click(); // thin eraser
+        form.lineToolButton->click();
+        EXPECT_FALSE(form.gamenEraserCursor->Visible()) << c.name;
+        EXPECT_TRUE(form.hyoEraserCursor->Visible()) << c.name;
         hover(form.hyo, {700, 100});
-        EXPECT_EQ(qt(form.Shape2->circle()).center(), QPointF(700, 100)) << c.name;
-        EXPECT_TRUE(form.Shape2->Visible()) << c.name;
+        EXPECT_EQ(qt(form.hyoEraserCursor->circle()).center(), QPointF(700, 100)) << c.name;
+        EXPECT_TRUE(form.hyoEraserCursor->Visible()) << c.name;
         strokeOn(form.hyo, kOnHyo);
         EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << c.name << ": the pen is off";
 
         c.then(form);
-        EXPECT_FALSE(form.Shape1->Visible()) << c.name;
-        EXPECT_FALSE(form.Shape2->Visible()) << c.name;
+        EXPECT_FALSE(form.gamenEraserCursor->Visible()) << c.name;
+        EXPECT_FALSE(form.hyoEraserCursor->Visible()) << c.name;
     }
 }
 
@@ -320,19 +323,19 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
         std::vector<CommandButton * Form1::*> clicks;
         std::vector<State> after; // after each click
     } sequences[] = {
-        {"the pen on", {&Form1::Command3}, {{1, 0, "Option1(0)"}}},
-        {"the line tool on", {&Form1::Command5}, {{0, 1, "Option2(0)"}}},
+        {"the pen on", {&Form1::memoButton}, {{1, 0, "Option1(0)"}}},
+        {"the line tool on", {&Form1::lineToolButton}, {{0, 1, "Option2(0)"}}},
         {"the line tool switches the pen off",
-         {&Form1::Command3, &Form1::Command5},
+         {&Form1::memoButton, &Form1::lineToolButton},
          {{1, 0, "Option1(0)"}, {0, 1, "Option2(0)"}}},
         {"the pen switches the line tool off and back to red thin",
-         {&Form1::Command5, &Form1::Command3, &Form1::Command5, &Form1::Command3},
+         {&Form1::lineToolButton, &Form1::memoButton, &Form1::lineToolButton, &Form1::memoButton},
          {{0, 1, "Option2(0)"}, {1, 0, "Option1(0)"}, {0, 1, "Option2(0)"}, {1, 0, "Option1(0)"}}},
         {"the pen on and off",
-         {&Form1::Command3, &Form1::Command3},
+         {&Form1::memoButton, &Form1::memoButton},
          {{1, 0, "Option1(0)"}, {0, 0, "Option1(0)"}}},
         {"the line tool on and off",
-         {&Form1::Command5, &Form1::Command5},
+         {&Form1::lineToolButton, &Form1::lineToolButton},
          {{0, 1, "Option2(0)"}, {0, 0, "Option2(0)"}}},
     };
     for (const auto& sequence : sequences) {
@@ -343,12 +346,14 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
             const std::string where = std::string(sequence.name) + ", click " + std::to_string(i);
             EXPECT_EQ(form.tool.active == Tool::Pen, s.memoMode == 1) << where;
             EXPECT_EQ(form.tool.active == Tool::Line, s.lineMode == 1) << where;
-            EXPECT_EQ(form.Command3->FontBold(), s.memoMode == 1) << where;
-            EXPECT_EQ(form.Command5->FontBold(), s.lineMode == 1) << where;
-            for (int k = 0; k < form.Option1.count(); ++k)
-                EXPECT_EQ(form.Option1(k)->Enabled(), s.memoMode == 1) << where << ", pen " << k;
-            for (int k = 0; k < form.Option2.count(); ++k)
-                EXPECT_EQ(form.Option2(k)->Enabled(), s.lineMode == 1) << where << ", line " << k;
+            EXPECT_EQ(form.memoButton->FontBold(), s.memoMode == 1) << where;
+            EXPECT_EQ(form.lineToolButton->FontBold(), s.lineMode == 1) << where;
+            for (int k = 0; k < form.penColourOptions.count(); ++k)
+                EXPECT_EQ(form.penColourOptions(k)->Enabled(), s.memoMode == 1)
+                    << where << ", pen " << k;
+            for (int k = 0; k < form.lineColourOptions.count(); ++k)
+                EXPECT_EQ(form.lineColourOptions(k)->Enabled(), s.lineMode == 1)
+                    << where << ", line " << k;
             EXPECT_EQ(selectedOption(form), s.selected) << where;
             if (s.memoMode == 1) {
                 EXPECT_EQ(form.tool.penColor, PaletteIndex{12}) << where;
@@ -366,15 +371,15 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
     {
         SCOPED_TRACE("the pen after the line tool: a stroke, no line, the drawn line stays");
         Form1 form(testText());
-        form.Command5->click();
+        form.lineToolButton->click();
         drag(form.gamen, {{100, 100}, {300, 200}});
         penOn(form);
         strokeOn(form.gamen, kOnGamen);
         expectStroke(form.gamen->canvas(), kOnGamen, kRed, 3, "stroke");
-        EXPECT_EQ(form.Line4(0)->X2(), 300);
-        EXPECT_EQ(form.Line4(0)->Y2(), 200);
-        EXPECT_EQ(form.Check1(0)->Value(), 1);
-        EXPECT_TRUE(form.Line4(1)->isParked());
+        EXPECT_EQ(form.straightLines(0)->X2(), 300);
+        EXPECT_EQ(form.straightLines(0)->Y2(), 200);
+        EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
+        EXPECT_TRUE(form.straightLines(1)->isParked());
         EXPECT_FALSE(form.tool.lineDragging);
     }
     {
@@ -382,11 +387,11 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         const Form1 fresh(testText());
         Form1 form(testText());
         penOn(form);
-        form.Command5->click();
+        form.lineToolButton->click();
         strokeOn(form.gamen, kOnGamen);
         EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
-        EXPECT_EQ(form.Line4(0)->X1(), kOnGamen.x0);
-        EXPECT_EQ(form.Line4(0)->X2(), kOnGamen.x1);
+        EXPECT_EQ(form.straightLines(0)->X1(), kOnGamen.x0);
+        EXPECT_EQ(form.straightLines(0)->X2(), kOnGamen.x1);
         EXPECT_FALSE(form.tool.penDown);
     }
 }

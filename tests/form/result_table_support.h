@@ -94,13 +94,13 @@ inline void perform(Form1& form, Step step)
 {
     switch (step) {
     case Step::Record:
-        form.Command8->click();
+        form.recordButton->click();
         break;
     case Step::TakeBack:
-        form.Command10->click();
+        form.takeBackButton->click();
         break;
     case Step::Clear:
-        form.Command9->click();
+        form.clearTableButton->click();
         break;
     case Step::RightPressOnHyo:
         clickAt(form.hyo, 2, QPoint(800, 40));
@@ -112,16 +112,16 @@ inline void perform(Form1& form, Step step)
         drag(form.hyo, {noteStart, QPoint(650, 90), noteEnd});
         break;
     case Step::OuterPlus:
-        form.Command6(0)->click();
+        form.outerSidesButtons(0)->click();
         break;
     case Step::InnerPlus:
-        form.Command7(0)->click();
+        form.innerSidesButtons(0)->click();
         break;
     case Step::PenOn:
-        form.Command3->click();
+        form.memoButton->click();
         break;
     case Step::LineToolOn:
-        form.Command5->click();
+        form.lineToolButton->click();
         break;
     }
 }
@@ -139,9 +139,9 @@ inline void expectColumns(const Form1& form, const Columns& columns, const std::
         EXPECT_EQ(r.innerSides, c.inner) << where << ", column " << k;
         EXPECT_EQ(r.angleSum, c.sum) << where << ", column " << k;
     }
-    EXPECT_EQ(form.Command8->Enabled(), count < 12) << where << ": 記録";
-    EXPECT_EQ(form.Command9->Enabled(), count > 0) << where << ": 全消去";
-    EXPECT_EQ(form.Command10->Enabled(), count > 0) << where << ": 戻る";
+    EXPECT_EQ(form.recordButton->Enabled(), count < 12) << where << ": 記録";
+    EXPECT_EQ(form.clearTableButton->Enabled(), count > 0) << where << ": 全消去";
+    EXPECT_EQ(form.takeBackButton->Enabled(), count > 0) << where << ": 戻る";
 }
 
 struct Then {

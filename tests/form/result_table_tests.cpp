@@ -85,27 +85,27 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
     for (int k = 0; k < 12; ++k) {
         const int n = form.figure.outerCount;
         const int m = form.figure.innerCount;
-        form.Command8->click();
+        form.recordButton->click();
         recorded.push_back({n, m, (n + m) * 180});
         expectColumns(form, recorded, "record " + std::to_string(k));
-        CommandButton* next = k < 4   ? form.Command6(0)
-                              : k < 8 ? form.Command7(0)
-                                      : form.Command6(1);
+        CommandButton* next = k < 4   ? form.outerSidesButtons(0)
+                              : k < 8 ? form.innerSidesButtons(0)
+                                      : form.outerSidesButtons(1);
         (next)->click();
     }
     ASSERT_EQ(recorded.back().outer, 5) << "the case walk itself";
-    ASSERT_FALSE(form.Command8->Enabled());
+    ASSERT_FALSE(form.recordButton->Enabled());
 
     const PixelCanvas full = printedTable(form, recorded);
     EXPECT_TRUE(samePixels(form.hyo->canvas(), full)) << differences(form.hyo->canvas(), full);
 
-    form.Command8->click(); // disabled: no thirteenth column
+    form.recordButton->click(); // disabled: no thirteenth column
     expectColumns(form, recorded, "a click on the disabled 記録");
     EXPECT_EQ(form.records[12].outerSides, 0) << "slot 12 is never written";
     EXPECT_EQ(form.records[12].angleSum, 0);
     EXPECT_TRUE(samePixels(form.hyo->canvas(), full)) << differences(form.hyo->canvas(), full);
 
-    form.Command10->click();
+    form.takeBackButton->click();
     recorded.pop_back();
     expectColumns(form, recorded, "take-back from twelve");
     const PixelCanvas eleven = printedTable(form, recorded);

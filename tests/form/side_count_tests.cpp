@@ -12,10 +12,10 @@ enum class Press { OuterPlus, OuterMinus, InnerPlus, InnerMinus };
 
 void press(Form1& form, Press p)
 {
-    CommandButton* button = p == Press::OuterPlus    ? form.Command6(0)
-                            : p == Press::OuterMinus ? form.Command6(1)
-                            : p == Press::InnerPlus  ? form.Command7(0)
-                                                     : form.Command7(1);
+    CommandButton* button = p == Press::OuterPlus    ? form.outerSidesButtons(0)
+                            : p == Press::OuterMinus ? form.outerSidesButtons(1)
+                            : p == Press::InnerPlus  ? form.innerSidesButtons(0)
+                                                     : form.innerSidesButtons(1);
     (button)->click();
 }
 
@@ -74,9 +74,11 @@ TEST(SideCount, SequencesShowNamesAndSums)
         for (std::size_t i = 0; i < sequence.presses.size(); ++i) {
             press(form, sequence.presses[i]);
             const Shown& shown = sequence.after[i];
-            EXPECT_EQ(form.Label6->Caption(), shown.outerName) << sequence.name << ", press " << i;
-            EXPECT_EQ(form.Label8->Caption(), shown.innerName) << sequence.name << ", press " << i;
-            EXPECT_EQ(form.Label10->Caption(), shown.sum) << sequence.name << ", press " << i;
+            EXPECT_EQ(form.outerNameLabel->Caption(), shown.outerName)
+                << sequence.name << ", press " << i;
+            EXPECT_EQ(form.innerNameLabel->Caption(), shown.innerName)
+                << sequence.name << ", press " << i;
+            EXPECT_EQ(form.angleSumLabel->Caption(), shown.sum) << sequence.name << ", press " << i;
         }
     }
 }
@@ -92,7 +94,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                 press(form, form.figure.innerCount < m ? Press::InnerPlus : Press::InnerMinus);
             const FigureState& f = form.figure;
             for (int i = 0; i < 8; ++i) {
-                const LineObject* line = form.Line1(i);
+                const LineObject* line = form.outerEdgeLines(i);
                 if (i >= n) {
                     EXPECT_TRUE(line->isParked()) << "Line1(" << i << ") for n=" << n;
                     continue;
@@ -104,7 +106,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                 EXPECT_EQ(line->Y2(), f.outer.y[j]);
             }
             for (int i = 0; i < 7; ++i) {
-                const LineObject* line = form.Line5(i);
+                const LineObject* line = form.innerEdgeLines(i);
                 if (i >= m) {
                     EXPECT_TRUE(line->isParked()) << "Line5(" << i << ") for m=" << m;
                     continue;
@@ -116,7 +118,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
                 EXPECT_EQ(line->Y2(), f.inner.y[j]);
             }
             for (int i = 0; i < 7; ++i)
-                EXPECT_TRUE(form.Line4(i)->isParked());
+                EXPECT_TRUE(form.straightLines(i)->isParked());
         }
     }
 }
@@ -124,7 +126,7 @@ TEST(SideCount, EdgeLinesLieOnEveryEdgeAndSpareOnesAreParked)
 TEST(SideCount, TheLastEdgeOfTheQuadrilateralEndsAtVertexZero)
 {
     Form1 form(testText());
-    const LineObject* last = form.Line1(3);
+    const LineObject* last = form.outerEdgeLines(3);
     EXPECT_EQ(last->X1(), 550);
     EXPECT_EQ(last->Y1(), 50);
     EXPECT_EQ(last->X2(), 200);
@@ -138,7 +140,7 @@ TEST(SideCount, APressRedrawsGamenFromScratchAndLeavesTheTable)
     form.gamen->canvas().Line(20, 440, 120, 440, QBColor(12));
     form.hyo->canvas().Line(200, 140, 300, 140, QBColor(12));
     form.tool.active = Tool::Pen;
-    form.Command6(1)->click(); // at the bound: same figure, redrawn
+    form.outerSidesButtons(1)->click(); // at the bound: same figure, redrawn
     EXPECT_EQ(form.gamen->canvas().pixel(70, 440), QBColor(15)) << "the note on gamen is wiped";
     EXPECT_EQ(form.hyo->canvas().pixel(250, 140), QBColor(12)) << "the note on hyo stays";
     EXPECT_EQ(form.tool.active, Tool::None);

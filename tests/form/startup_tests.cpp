@@ -9,31 +9,31 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     Form1 form(testText());
     EXPECT_EQ(form.Caption(), "平行と合同の利用２　by s.Hoshizuki");
     EXPECT_EQ(Form1::kClientArea, (ControlBox{0, 0, 1024, 687}));
-    EXPECT_EQ(form.Label6->Caption(), "四角形");
-    EXPECT_EQ(form.Label8->Caption(), "三角形");
-    EXPECT_EQ(form.Label10->Caption(), " 1260");
+    EXPECT_EQ(form.outerNameLabel->Caption(), "四角形");
+    EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
+    EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
     EXPECT_EQ(form.tool.active, Tool::None);
     EXPECT_EQ(form.tool.lineSlot, std::nullopt);
     EXPECT_FALSE(form.tool.gridShown);
-    EXPECT_TRUE(form.Option2(3)->Value());
-    for (int i = 0; i < form.Option1.count(); ++i) {
-        EXPECT_FALSE(form.Option1(i)->Value()) << "Option1 " << i;
-        EXPECT_FALSE(form.Option1(i)->Enabled()) << "Option1 " << i;
+    EXPECT_TRUE(form.lineColourOptions(3)->Value());
+    for (int i = 0; i < form.penColourOptions.count(); ++i) {
+        EXPECT_FALSE(form.penColourOptions(i)->Value()) << "Option1 " << i;
+        EXPECT_FALSE(form.penColourOptions(i)->Enabled()) << "Option1 " << i;
     }
-    for (int i = 0; i < form.Option2.count(); ++i)
-        EXPECT_FALSE(form.Option2(i)->Enabled()) << "Option2 " << i;
-    for (int i = 0; i < form.Check1.count(); ++i)
-        EXPECT_EQ(form.Check1(i)->Value(), 0);
-    EXPECT_TRUE(form.Command8->Enabled());
-    EXPECT_FALSE(form.Command9->Enabled());
-    EXPECT_FALSE(form.Command10->Enabled());
-    EXPECT_FALSE(form.Shape1->Visible());
-    EXPECT_FALSE(form.Shape2->Visible());
-    EXPECT_FALSE(form.Command3->FontBold());
-    EXPECT_FALSE(form.Command4->FontBold());
-    EXPECT_FALSE(form.Command5->FontBold());
+    for (int i = 0; i < form.lineColourOptions.count(); ++i)
+        EXPECT_FALSE(form.lineColourOptions(i)->Enabled()) << "Option2 " << i;
+    for (int i = 0; i < form.lineBoxes.count(); ++i)
+        EXPECT_EQ(form.lineBoxes(i)->Value(), 0);
+    EXPECT_TRUE(form.recordButton->Enabled());
+    EXPECT_FALSE(form.clearTableButton->Enabled());
+    EXPECT_FALSE(form.takeBackButton->Enabled());
+    EXPECT_FALSE(form.gamenEraserCursor->Visible());
+    EXPECT_FALSE(form.hyoEraserCursor->Visible());
+    EXPECT_FALSE(form.memoButton->FontBold());
+    EXPECT_FALSE(form.gridButton->FontBold());
+    EXPECT_FALSE(form.lineToolButton->FontBold());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.recordCount, 0);
 }
@@ -53,15 +53,15 @@ TEST(StartUp, ShadesTheRegionOnGamenAndLeavesTheTableBlank)
 TEST(Layout, OptionButtonsAreOneExclusiveGroupAcrossPenAndLineOptions)
 {
     Form1 form(testText());
-    form.Option1(5)->setValue(true);
-    EXPECT_FALSE(form.Option2(3)->Value());
-    form.Option2(1)->setValue(true);
-    EXPECT_FALSE(form.Option1(5)->Value());
+    form.penColourOptions(5)->setValue(true);
+    EXPECT_FALSE(form.lineColourOptions(3)->Value());
+    form.lineColourOptions(1)->setValue(true);
+    EXPECT_FALSE(form.penColourOptions(5)->Value());
     int selected = 0;
-    for (int i = 0; i < form.Option1.count(); ++i)
-        selected += form.Option1(i)->Value();
-    for (int i = 0; i < form.Option2.count(); ++i)
-        selected += form.Option2(i)->Value();
+    for (int i = 0; i < form.penColourOptions.count(); ++i)
+        selected += form.penColourOptions(i)->Value();
+    for (int i = 0; i < form.lineColourOptions.count(); ++i)
+        selected += form.lineColourOptions(i)->Value();
     EXPECT_EQ(selected, 1);
 }
 
@@ -69,26 +69,26 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
 {
     Form1 fresh(testText());
     Form1 form(testText());
-    form.Command6(0)->click();
-    form.Command7(0)->click();
-    form.Command4->click();
-    form.Option1(4)->setValue(true);
+    form.outerSidesButtons(0)->click();
+    form.innerSidesButtons(0)->click();
+    form.gridButton->click();
+    form.penColourOptions(4)->setValue(true);
     form.tool.penColor = PaletteIndex{9};
-    form.Check1(2)->setValue(1);
+    form.lineBoxes(2)->setValue(1);
 
-    form.Command1->click();
+    form.initialScreenButton->click();
 
     EXPECT_EQ(form.figure.outerCount, 4);
     EXPECT_EQ(form.figure.innerCount, 3);
-    EXPECT_EQ(form.Label6->Caption(), "四角形");
-    EXPECT_EQ(form.Label8->Caption(), "三角形");
-    EXPECT_EQ(form.Label10->Caption(), " 1260");
+    EXPECT_EQ(form.outerNameLabel->Caption(), "四角形");
+    EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
+    EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
     EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
     EXPECT_FALSE(form.tool.gridShown);
-    EXPECT_FALSE(form.Command4->FontBold());
-    EXPECT_TRUE(form.Option2(3)->Value());
-    EXPECT_EQ(form.Check1(2)->Value(), 0);
+    EXPECT_FALSE(form.gridButton->FontBold());
+    EXPECT_TRUE(form.lineColourOptions(3)->Value());
+    EXPECT_EQ(form.lineBoxes(2)->Value(), 0);
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << "the pen option handler ran";
 }

@@ -16,8 +16,8 @@ using Action = std::function<void(Form1&)>;
 std::string ticksOf(const Form1& form)
 {
     std::string ticks;
-    for (int i = 0; i < form.Check1.count(); ++i)
-        ticks += form.Check1(i)->Value() ? '1' : '0';
+    for (int i = 0; i < form.lineBoxes.count(); ++i)
+        ticks += form.lineBoxes(i)->Value() ? '1' : '0';
     return ticks;
 }
 
@@ -44,32 +44,32 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
         const char* ticks; // after the release
     } cases[] = {
         {"直線 off: the line ends where the pointer last was, ticked", 0,
-         [](Form1& f) { f.Command5->click(); }, true, last, 0, "1000000"},
+         [](Form1& f) { f.lineToolButton->click(); }, true, last, 0, "1000000"},
         {"直線 off during the line that takes the last slot", 6,
-         [](Form1& f) { f.Command5->click(); }, true, last, 0, "1111111"},
+         [](Form1& f) { f.lineToolButton->click(); }, true, last, 0, "1111111"},
         {"メモ on: the line ends where the pointer last was, ticked", 0,
-         [](Form1& f) { f.Command3->click(); }, true, last, 0, "1000000"},
+         [](Form1& f) { f.memoButton->click(); }, true, last, 0, "1000000"},
         {"a side-count button: the line is parked with the others",
          2,
-         [](Form1& f) { f.Command6(0)->click(); },
+         [](Form1& f) { f.outerSidesButtons(0)->click(); },
          false,
          {},
          0,
          "0000000"},
         {"初期画面: the line is parked with the others",
          0,
-         [](Form1& f) { f.Command1->click(); },
+         [](Form1& f) { f.initialScreenButton->click(); },
          false,
          {},
          0,
          "0000000"},
         {"方眼 leaves the tool on: the drag goes on to its release", 0,
-         [](Form1& f) { f.Command4->click(); }, true, released, 1, "1000000"},
+         [](Form1& f) { f.gridButton->click(); }, true, released, 1, "1000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Form1 form(testText());
-        form.Command5->click();
+        form.lineToolButton->click();
         for (int i = 0; i < c.linesBefore; ++i)
             drag(form.gamen, {{20 + 40 * i, 20}, {40 + 40 * i, 400}});
         const int slot = form.tool.lineSlot.value().index();
@@ -82,7 +82,7 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
         EXPECT_FALSE(form.tool.lineDragging);
         EXPECT_EQ(form.tool.active == Tool::Line, c.lineModeAfter == 1);
         EXPECT_EQ(ticksOf(form), c.ticks);
-        const LineObject* line = form.Line4(slot);
+        const LineObject* line = form.straightLines(slot);
         if (c.kept)
             EXPECT_TRUE(endsAt(line, from, c.endsAt))
                 << line->X1() << ", " << line->Y1() << " to " << line->X2() << ", " << line->Y2();
@@ -91,13 +91,13 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
 
         // With the tool on again, a move without a press stretches no line.
         if (form.tool.active != Tool::Line)
-            form.Command5->click();
+            form.lineToolButton->click();
         const float x2 = line->X2(), y2 = line->Y2();
         hover(form.gamen, {500, 420});
         EXPECT_EQ(line->X2(), x2);
         EXPECT_EQ(line->Y2(), y2);
         if (c.kept) {
-            form.Check1(slot)->click();
+            form.lineBoxes(slot)->click();
             EXPECT_TRUE(line->isParked()) << "unticking its box takes the line away";
         }
     }
@@ -115,26 +115,27 @@ TEST(ToolChangeDuringADrag, AStrokeEndsWhenTheToolChanges)
         Action action;
         bool strokeGoesOn;
     } cases[] = {
-        {"メモ off on gamen", false, false, [](Form1& f) { f.Command3->click(); }, false},
-        {"メモ off on hyo", true, false, [](Form1& f) { f.Command3->click(); }, false},
-        {"直線 on", false, false, [](Form1& f) { f.Command5->click(); }, false},
-        {"a side-count button", false, false, [](Form1& f) { f.Command7(0)->click(); }, false},
-        {"初期画面 on hyo", true, false, [](Form1& f) { f.Command1->click(); }, false},
+        {"メモ off on gamen", false, false, [](Form1& f) { f.memoButton->click(); }, false},
+        {"メモ off on hyo", true, false, [](Form1& f) { f.memoButton->click(); }, false},
+        {"直線 on", false, false, [](Form1& f) { f.lineToolButton->click(); }, false},
+        {"a side-count button", false, false, [](Form1& f) { f.innerSidesButtons(0)->click(); },
+         false},
+        {"初期画面 on hyo", true, false, [](Form1& f) { f.initialScreenButton->click(); }, false},
         {"直線 with every slot in use changes nothing: the stroke goes on", false, true,
-         [](Form1& f) { f.Command5->click(); }, true},
+         [](Form1& f) { f.lineToolButton->click(); }, true},
         {"方眼 changes no tool: the stroke goes on", false, false,
-         [](Form1& f) { f.Command4->click(); }, true},
+         [](Form1& f) { f.gridButton->click(); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Form1 form(testText());
         if (c.allLinesUsed) {
-            form.Command5->click();
+            form.lineToolButton->click();
             for (int i = 0; i < 7; ++i)
                 drag(form.gamen, {{20 + 40 * i, 20}, {40 + 40 * i, 400}});
             ASSERT_EQ(ticksOf(form), "1111111");
         }
-        form.Command3->click();
+        form.memoButton->click();
         PictureBox* box = c.onHyo ? form.hyo : form.gamen;
         const int y = c.onHyo ? 85 : 440;
         press(box, 1, {300, y});
@@ -152,7 +153,7 @@ TEST(ToolChangeDuringADrag, AStrokeEndsWhenTheToolChanges)
         if (c.strokeGoesOn)
             continue;
         if (form.tool.active != Tool::Pen)
-            form.Command3->click();
+            form.memoButton->click();
         hover(form.gamen, {500, 300});
         hover(form.hyo, {600, 100});
         EXPECT_TRUE(samePixels(form.gamen->canvas(), gamen)) << "a plain move on gamen";

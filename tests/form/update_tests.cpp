@@ -33,11 +33,11 @@ struct UpdatedForm : testing::Test {
 
 TEST_F(UpdatedForm, AnOptionSelectedAndSelectedBackWithinAnInputIsNotInIt)
 {
-    // 初期画面 with the pen off selects Option1(0) and Option2(3), which hold the selection
-    // already, after the reset has moved it away and back.
-    form.Command6(0)->click();
+    // 初期画面 with the pen off selects penColourOptions(0) and lineColourOptions(3), which hold
+    // the selection already, after the reset has moved it away and back.
+    form.outerSidesButtons(0)->click();
     form.takeUpdate();
-    form.Command1->click();
+    form.initialScreenButton->click();
     const Form1Update update = form.takeUpdate();
     EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
     EXPECT_EQ(handled, 2) << "one input, one end, however deep its handlers nest";
@@ -45,31 +45,32 @@ TEST_F(UpdatedForm, AnOptionSelectedAndSelectedBackWithinAnInputIsNotInIt)
 
 TEST_F(UpdatedForm, AnOptionThatEndsChangedIsInItOnceWithItsFinalState)
 {
-    form.Command3->click();
-    form.Option1(7)->setValue(true);
+    form.memoButton->click();
+    form.penColourOptions(7)->setValue(true);
     form.takeUpdate();
-    form.Command1->click();
+    form.initialScreenButton->click();
     const Form1Update update = form.takeUpdate();
     const std::vector<std::string> changed = names(update);
-    // The pen's options are disabled, Option1(7) cleared, Option2(3) selected again; Option1(0)
-    // was selected and cleared again within the input.
+    // The pen's options are disabled, penColourOptions(7) cleared, lineColourOptions(3) selected
+    // again; penColourOptions(0) was selected and cleared again within the input.
     for (const char* name : {"Option1(0)", "Option1(7)", "Option2(3)", "Command3(-1)"})
         EXPECT_EQ(std::count(changed.begin(), changed.end(), name), 1) << name;
-    EXPECT_EQ(form.Option1(7)->state(),
-              (ControlState{form.Option1(7)->Caption(), form.Option1(7)->box(), false, false, 0}));
-    EXPECT_EQ(form.Option2(3)->state().value, 1);
+    EXPECT_EQ(form.penColourOptions(7)->state(),
+              (ControlState{form.penColourOptions(7)->Caption(), form.penColourOptions(7)->box(),
+                            false, false, 0}));
+    EXPECT_EQ(form.lineColourOptions(3)->state().value, 1);
     EXPECT_TRUE(form.takeUpdate().controls.empty()) << "taken once";
 }
 
 TEST_F(UpdatedForm, PlusReportsItsLabelsAndGamensRectangleOnce)
 {
-    form.Command6(0)->click();
+    form.outerSidesButtons(0)->click();
     const Form1Update update = form.takeUpdate();
     EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
     ASSERT_EQ(update.boxes.size(), 1u);
     EXPECT_EQ(update.boxes[0].box, form.gamen);
     EXPECT_FALSE(update.boxes[0].area.isEmpty());
-    EXPECT_EQ(form.Label6->Caption(), update.controls[0]->state().caption);
+    EXPECT_EQ(form.outerNameLabel->Caption(), update.controls[0]->state().caption);
     EXPECT_FALSE(update.caption);
     EXPECT_FALSE(update.unload);
     EXPECT_EQ(handled, 1);
@@ -79,7 +80,7 @@ TEST_F(UpdatedForm, PlusReportsItsLabelsAndGamensRectangleOnce)
 
 TEST_F(UpdatedForm, APointerEventIsOneInputAndEndIsReported)
 {
-    form.Command3->click();
+    form.memoButton->click();
     form.takeUpdate();
     press(form.gamen, 1, {100, 100});
     moveTo(form.gamen, {140, 120});
@@ -89,7 +90,7 @@ TEST_F(UpdatedForm, APointerEventIsOneInputAndEndIsReported)
     EXPECT_EQ(drawn.boxes[0].box, form.gamen);
     release(form.gamen, 1, {140, 120});
 
-    form.Command2->click();
+    form.quitButton->click();
     EXPECT_TRUE(form.takeUpdate().unload);
     EXPECT_FALSE(form.takeUpdate().unload) << "taken once";
 }

@@ -75,25 +75,27 @@ EventGenerator::EventGenerator(Form1& form, std::uint64_t seed)
     auto indexed = [](const char* name, int i) {
         return std::string(name) + "(" + std::to_string(i) + ")";
     };
-    add("Command1", form.Command1, ControlGroup::Figures, 1, 2);
+    add("Command1", form.initialScreenButton, ControlGroup::Figures, 1, 2);
     // Index 0 is ＋, 1 is －.
-    for (int i = 0; i < form.Command6.count(); ++i)
-        add(indexed("Command6", i), form.Command6(i), ControlGroup::Figures, 2, i == 0 ? 12 : 4);
-    for (int i = 0; i < form.Command7.count(); ++i)
-        add(indexed("Command7", i), form.Command7(i), ControlGroup::Figures, 2, i == 0 ? 12 : 4);
-    add("Command3", form.Command3, ControlGroup::Pen, 6, 20);
-    for (int i = 0; i < form.Option1.count(); ++i)
-        add(indexed("Option1", i), form.Option1(i), ControlGroup::Pen, 1, 4);
-    add("Command5", form.Command5, ControlGroup::Lines, 8, 30);
-    for (int i = 0; i < form.Option2.count(); ++i)
-        add(indexed("Option2", i), form.Option2(i), ControlGroup::Lines, 1, 3);
-    for (int i = 0; i < form.Check1.count(); ++i)
-        add(indexed("Check1", i), form.Check1(i), ControlGroup::Lines, 2, 3);
-    add("Command8", form.Command8, ControlGroup::Table, 6, 30);
-    add("Command9", form.Command9, ControlGroup::Table, 1, 1);
-    add("Command10", form.Command10, ControlGroup::Table, 3, 8);
-    add("Command4", form.Command4, ControlGroup::Grid, 2, 10);
-    add("Check3", form.Check3, ControlGroup::Grid, 2, 10);
+    for (int i = 0; i < form.outerSidesButtons.count(); ++i)
+        add(indexed("Command6", i), form.outerSidesButtons(i), ControlGroup::Figures, 2,
+            i == 0 ? 12 : 4);
+    for (int i = 0; i < form.innerSidesButtons.count(); ++i)
+        add(indexed("Command7", i), form.innerSidesButtons(i), ControlGroup::Figures, 2,
+            i == 0 ? 12 : 4);
+    add("Command3", form.memoButton, ControlGroup::Pen, 6, 20);
+    for (int i = 0; i < form.penColourOptions.count(); ++i)
+        add(indexed("Option1", i), form.penColourOptions(i), ControlGroup::Pen, 1, 4);
+    add("Command5", form.lineToolButton, ControlGroup::Lines, 8, 30);
+    for (int i = 0; i < form.lineColourOptions.count(); ++i)
+        add(indexed("Option2", i), form.lineColourOptions(i), ControlGroup::Lines, 1, 3);
+    for (int i = 0; i < form.lineBoxes.count(); ++i)
+        add(indexed("Check1", i), form.lineBoxes(i), ControlGroup::Lines, 2, 3);
+    add("Command8", form.recordButton, ControlGroup::Table, 6, 30);
+    add("Command9", form.clearTableButton, ControlGroup::Table, 1, 1);
+    add("Command10", form.takeBackButton, ControlGroup::Table, 3, 8);
+    add("Command4", form.gridButton, ControlGroup::Grid, 2, 10);
+    add("Check3", form.nonClearBox, ControlGroup::Grid, 2, 10);
     startPhase();
 }
 

@@ -69,7 +69,7 @@ struct Event {
 // picture box grabs the pointer for that box, which then receives every press, move and
 // release, wherever the pointer is, until the last button is up; without a held button, moves
 // reach only the box under the pointer. Controls are clicked, while a button is held too (by a
-// key on the focused control). Command2 (終了) is never
+// key on the focused control). quitButton (終了) is never
 // clicked: it closes the window and ends the program, after which no event means anything.
 class EventGenerator {
 public:

@@ -131,10 +131,11 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
     Painted painted;
     if (e.kind == EventKind::Click) {
         const Control* c = events.controls()[std::size_t(e.control)].control;
-        painted.redrawsGamen = c == form.Command1 || c == form.Command6(0) ||
-                               c == form.Command6(1) || c == form.Command7(0) ||
-                               c == form.Command7(1);
-        if (c == form.Command1 || c == form.Command8 || c == form.Command9 || c == form.Command10)
+        painted.redrawsGamen = c == form.initialScreenButton || c == form.outerSidesButtons(0) ||
+                               c == form.outerSidesButtons(1) || c == form.innerSidesButtons(0) ||
+                               c == form.innerSidesButtons(1);
+        if (c == form.initialScreenButton || c == form.recordButton || c == form.clearTableButton ||
+            c == form.takeBackButton)
             painted.hyo = whole(form.hyo->canvas());
         return painted;
     }
@@ -169,9 +170,9 @@ public:
         auto found = pictures_.find({n, m});
         if (found == pictures_.end()) {
             while (window_.figure.outerCount != n)
-                window_.Command6(window_.figure.outerCount < n ? 0 : 1)->click();
+                window_.outerSidesButtons(window_.figure.outerCount < n ? 0 : 1)->click();
             while (window_.figure.innerCount != m)
-                window_.Command7(window_.figure.innerCount < m ? 0 : 1)->click();
+                window_.innerSidesButtons(window_.figure.innerCount < m ? 0 : 1)->click();
             const PixelCanvas& picture = window_.gamen->canvas();
             if (std::string bad = nonPalettePixel(picture, whole(picture)); !bad.empty())
                 return "the figures' own picture has " + bad;
@@ -233,8 +234,9 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
 {
     const ToolState& t = form.tool;
     bool allDrawn = true;
-    for (int i = 0; i < form.Check1.count(); ++i)
-        allDrawn = allDrawn && form.Check1(i)->Value() == 1 && !form.Line4(i)->isParked();
+    for (int i = 0; i < form.lineBoxes.count(); ++i)
+        allDrawn =
+            allDrawn && form.lineBoxes(i)->Value() == 1 && !form.straightLines(i)->isParked();
     reached.allSevenLines |= allDrawn;
     reached.fullTable |= form.recordCount == 12;
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
@@ -292,11 +294,11 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
             broken = "a bitmap changed its size";
         // The rubber band: a line being dragged ends where the pointer is, however far out.
         if (broken.empty() && form.tool.lineDragging &&
-            form.Line4(form.tool.lineSlot.value().index())->BorderColor() != draggedColour)
+            form.straightLines(form.tool.lineSlot.value().index())->BorderColor() != draggedColour)
             broken = "the line being dragged is not in the colour chosen at its press";
         if (broken.empty() && e.kind == EventKind::Move && e.box == form.gamen &&
             form.tool.lineDragging) {
-            const LineObject* line = form.Line4(form.tool.lineSlot.value().index());
+            const LineObject* line = form.straightLines(form.tool.lineSlot.value().index());
             if (line->X2() != float(e.at.x()) || line->Y2() != float(e.at.y()))
                 broken = "the line being dragged does not end at the pointer";
         }
@@ -328,7 +330,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     Event initialScreen;
     initialScreen.kind = EventKind::Click;
     for (std::size_t i = 0; i < events.controls().size(); ++i) {
-        if (events.controls()[i].control == form.Command1)
+        if (events.controls()[i].control == form.initialScreenButton)
             initialScreen.control = int(i);
     }
     if (!sendAndCheck(index, initialScreen))
@@ -351,8 +353,9 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     const long white = std::count(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(), QBColor(15));
     EXPECT_EQ(white, long(hyo.width()) * hyo.height())
         << "seed value " << seed << ": white pixels of hyo after 初期画面";
-    for (int i = 0; i < form.Line4.count(); ++i)
-        EXPECT_TRUE(form.Line4(i)->isParked()) << "seed value " << seed << ": Line4(" << i << ")";
+    for (int i = 0; i < form.straightLines.count(); ++i)
+        EXPECT_TRUE(form.straightLines(i)->isParked())
+            << "seed value " << seed << ": Line4(" << i << ")";
     EXPECT_EQ(form.tool.penColor, fresh.tool.penColor) << "seed value " << seed;
     EXPECT_EQ(form.tool.lineColor, fresh.tool.lineColor) << "seed value " << seed;
     EXPECT_EQ(gamen.DrawWidth(), 3) << "seed value " << seed;

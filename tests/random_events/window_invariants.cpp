@@ -59,26 +59,26 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     if (t.lineDragging && (!line || grab != form.gamen))
         return "a line is being dragged with the line tool off or no button held on gamen";
 
-    for (int i = 0; i < form.Option1.count(); ++i) {
-        if (form.Option1(i)->Enabled() != pen)
+    for (int i = 0; i < form.penColourOptions.count(); ++i) {
+        if (form.penColourOptions(i)->Enabled() != pen)
             return indexed("Option1", i) + " enabled does not follow the pen";
     }
-    for (int i = 0; i < form.Option2.count(); ++i) {
-        if (form.Option2(i)->Enabled() != line)
+    for (int i = 0; i < form.lineColourOptions.count(); ++i) {
+        if (form.lineColourOptions(i)->Enabled() != line)
             return indexed("Option2", i) + " enabled does not follow the line tool";
     }
-    if (form.Command3->FontBold() != pen)
+    if (form.memoButton->FontBold() != pen)
         return "Command3's bold caption does not follow the pen";
-    if (form.Command5->FontBold() != line)
+    if (form.lineToolButton->FontBold() != line)
         return "Command5's bold caption does not follow the line tool";
-    if (form.Command4->FontBold() != t.gridShown)
+    if (form.gridButton->FontBold() != t.gridShown)
         return "Command4's bold caption does not follow gridShown";
-    for (int i = 0; i < form.Line2.count(); ++i) {
-        if (form.Line2(i)->Visible() != t.gridShown)
+    for (int i = 0; i < form.horizontalGridLines.count(); ++i) {
+        if (form.horizontalGridLines(i)->Visible() != t.gridShown)
             return indexed("Line2", i) + " visibility does not follow gridShown";
     }
-    for (int i = 0; i < form.Line3.count(); ++i) {
-        if (form.Line3(i)->Visible() != t.gridShown)
+    for (int i = 0; i < form.verticalGridLines.count(); ++i) {
+        if (form.verticalGridLines(i)->Visible() != t.gridShown)
             return indexed("Line3", i) + " visibility does not follow gridShown";
     }
 
@@ -87,8 +87,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     // and while it is on only its own options are enabled.
     int selected = 0;
     bool penOptionSelected = false;
-    for (int i = 0; i < form.Option1.count(); ++i) {
-        if (!form.Option1(i)->Value())
+    for (int i = 0; i < form.penColourOptions.count(); ++i) {
+        if (!form.penColourOptions(i)->Value())
             continue;
         ++selected;
         penOptionSelected = true;
@@ -96,8 +96,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
             return "penColor " + std::to_string(t.penColor.value) +
                    " is not that of the selected " + indexed("Option1", i);
     }
-    for (int i = 0; i < form.Option2.count(); ++i) {
-        if (!form.Option2(i)->Value())
+    for (int i = 0; i < form.lineColourOptions.count(); ++i) {
+        if (!form.lineColourOptions(i)->Value())
             continue;
         ++selected;
         if (t.lineColor != lineColourOf(i))
@@ -111,26 +111,26 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     if (line && penOptionSelected)
         return "the line tool is on with a pen option selected";
     // The eraser cursors show only with an eraser chosen; the canvas's only with the pen on.
-    if (form.Shape1->Visible() && (!pen || t.penColor != kBackgroundColour))
+    if (form.gamenEraserCursor->Visible() && (!pen || t.penColor != kBackgroundColour))
         return "Shape1 is shown without the pen on with an eraser";
-    if (form.Shape2->Visible() && t.penColor != kBackgroundColour)
+    if (form.hyoEraserCursor->Visible() && t.penColor != kBackgroundColour)
         return "Shape2 is shown without an eraser chosen";
 
     // Every pen option sets both boxes' width, and a reset puts gamen's back to 3; an eraser's
     // cursor is as wide as its stroke.
     const int gamenWidth = form.gamen->canvas().DrawWidth();
     const int hyoWidth = form.hyo->canvas().DrawWidth();
-    for (int i = 0; i < form.Option1.count(); ++i) {
-        if (form.Option1(i)->Value() && hyoWidth != penOption(i).drawWidth)
+    for (int i = 0; i < form.penColourOptions.count(); ++i) {
+        if (form.penColourOptions(i)->Value() && hyoWidth != penOption(i).drawWidth)
             return "hyo draws " + std::to_string(hyoWidth) + " wide with " + indexed("Option1", i) +
                    " selected";
     }
     if (gamenWidth != 3 && gamenWidth != hyoWidth)
         return "gamen draws " + std::to_string(gamenWidth) + " wide and hyo " +
                std::to_string(hyoWidth);
-    if (form.Shape1->Visible() && form.Shape1->Width() != float(gamenWidth))
+    if (form.gamenEraserCursor->Visible() && form.gamenEraserCursor->Width() != float(gamenWidth))
         return "Shape1 is not as wide as gamen's stroke";
-    if (form.Shape2->Visible() && form.Shape2->Width() != float(hyoWidth))
+    if (form.hyoEraserCursor->Visible() && form.hyoEraserCursor->Width() != float(hyoWidth))
         return "Shape2 is not as wide as hyo's stroke";
     return {};
 }
@@ -141,10 +141,10 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
 std::string lineSlotRule(const Form1& form)
 {
     const ToolState& t = form.tool;
-    for (int i = 0; i < form.Line4.count(); ++i) {
+    for (int i = 0; i < form.straightLines.count(); ++i) {
         const bool dragged = t.lineDragging && t.lineSlot == LineSlot::numbered(i + 1);
-        if (!form.Line4(i)->isParked() && form.Check1(i)->Value() == 0 && !dragged)
-            return indexed("Line4", i) + " lies at " + ends(form.Line4(i)) +
+        if (!form.straightLines(i)->isParked() && form.lineBoxes(i)->Value() == 0 && !dragged)
+            return indexed("Line4", i) + " lies at " + ends(form.straightLines(i)) +
                    " with its box unticked and is not being dragged";
     }
     return {};
@@ -155,10 +155,11 @@ std::string tableRules(const Form1& form)
     const int count = form.recordCount;
     if (count < 0 || count > 12)
         return "recordCount " + std::to_string(count) + " is outside 0..12";
-    if (form.Command8->Enabled() != (count < 12))
-        return "Command8 enabled is " + std::to_string(form.Command8->Enabled()) +
+    if (form.recordButton->Enabled() != (count < 12))
+        return "Command8 enabled is " + std::to_string(form.recordButton->Enabled()) +
                " with recordCount " + std::to_string(count);
-    if (form.Command9->Enabled() != (count > 0) || form.Command10->Enabled() != (count > 0))
+    if (form.clearTableButton->Enabled() != (count > 0) ||
+        form.takeBackButton->Enabled() != (count > 0))
         return "Command9 or Command10 enabled does not follow recordCount " + std::to_string(count);
     for (int k = 0; k < count; ++k) {
         const ResultRecord& r = form.records[std::size_t(k)];
@@ -176,18 +177,18 @@ std::string figureRules(const Form1& form)
     const int m = form.figure.innerCount;
     if (n < 4 || n > 8 || m < 3 || m > 7)
         return "the counts are " + std::to_string(n) + " and " + std::to_string(m);
-    if (form.Label6->Caption() != texts::figureName(n) ||
-        form.Label8->Caption() != texts::figureName(m))
+    if (form.outerNameLabel->Caption() != texts::figureName(n) ||
+        form.innerNameLabel->Caption() != texts::figureName(m))
         return "a figure name does not follow its count";
     // GCC 12 warns wrongly about " " + std::string (its bug 105329); append builds the same.
-    if (form.Label10->Caption() != std::string(" ").append(std::to_string((n + m) * 180)))
-        return "the sum caption is \"" + form.Label10->Caption() + "\" for " + std::to_string(n) +
-               " and " + std::to_string(m);
+    if (form.angleSumLabel->Caption() != std::string(" ").append(std::to_string((n + m) * 180)))
+        return "the sum caption is \"" + form.angleSumLabel->Caption() + "\" for " +
+               std::to_string(n) + " and " + std::to_string(m);
     if (auto broken =
-            edgeLineRule(form.Line1, n, form.figure.outer.x, form.figure.outer.y, "Line1");
+            edgeLineRule(form.outerEdgeLines, n, form.figure.outer.x, form.figure.outer.y, "Line1");
         !broken.empty())
         return broken;
-    return edgeLineRule(form.Line5, m, form.figure.inner.x, form.figure.inner.y, "Line5");
+    return edgeLineRule(form.innerEdgeLines, m, form.figure.inner.x, form.figure.inner.y, "Line5");
 }
 
 std::string pixelAt(int x, int y, Rgb p)

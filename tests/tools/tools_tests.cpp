@@ -62,8 +62,8 @@ TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot)
     }
 }
 
-// A slot is numbered 1 to 7 on its box and indexes Line4 and Check1 from 0; no other number
-// names one.
+// A slot is numbered 1 to 7 on its box and indexes straightLines and lineBoxes from 0; no other
+// number names one.
 TEST(LineSlots, OnlyTheNumbersOneToSevenNameASlot)
 {
     for (int number = -1; number <= kLineSlotCount + 1; ++number) {
