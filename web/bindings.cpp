@@ -6,6 +6,7 @@
 #include "web/form_json.h"
 #include "web/web_text_renderer.h"
 
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #ifdef __wasm_simd128__
 #include <wasm_simd128.h>
@@ -16,6 +17,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+
+// Shows pixels in box `box` (0 gamen, 1 hyo): the rectangle at (left, top) of width x height box
+// pixels, from RGBA bytes row by row, which stay valid until the next call into the core.
+EM_JS(void, js_show_pixels,
+      (int box, int left, int top, int width, int height, const std::uint8_t* rgba), {
+          Module.front.showPixels(box, left, top, width, height,
+                                  HEAPU8.subarray(rgba, rgba + width * height * 4));
+      });
 
 namespace {
 
@@ -46,13 +55,6 @@ void copyAsRgba(const Rgb* from, int count, std::uint8_t* to)
     }
 }
 
-// A picture box's changed part as the page takes it: the rectangle (left, top, right, bottom)
-// and the pixels the box shows there, composed, as RGBA bytes, row by row.
-struct DirtyArea {
-    std::int32_t left, top, right, bottom;
-    std::uint8_t* pixels;
-};
-
 struct Page {
     WebTextRenderer text;
     Form1 form{text};
@@ -60,7 +62,6 @@ struct Page {
     // What each box shows differently since the page last took its pixels: the updates'
     // rectangles, united until the next frame.
     PixelRect unshown[2];
-    DirtyArea dirty{};
     // The RGBA copy of a dirty rectangle, left uninitialised: every byte is written before the
     // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
     std::unique_ptr<std::uint8_t[]> pixels;
@@ -136,15 +137,14 @@ EMSCRIPTEN_KEEPALIVE const char* pa_mouse(int boxIndex, int what, int button, in
     return takeUpdate();
 }
 
-// What a box shows differently since the last call, composed, or nullptr when nothing does.
-EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
+// Hands the page what a box shows differently since the last call, composed: nothing when
+// nothing does.
+EMSCRIPTEN_KEEPALIVE void pa_take_dirty(int boxIndex)
 {
     PictureBox* target = box(boxIndex);
     const PixelRect r = std::exchange(page->unshown[boxIndex], PixelRect{});
     if (r.isEmpty())
-        return nullptr;
-    DirtyArea& area = page->dirty;
-    area = {r.left, r.top, r.right, r.bottom, nullptr};
+        return;
     const int w = r.width();
     const std::size_t size = std::size_t(w) * std::size_t(r.height()) * 4;
     if (size > page->pixelsSize) {
@@ -158,7 +158,6 @@ EMSCRIPTEN_KEEPALIVE const DirtyArea* pa_take_dirty(int boxIndex)
             copyAsRgba(band.bits + std::size_t(y - band.area.top) * std::size_t(w), w,
                        to + std::size_t(y - top) * std::size_t(w) * 4);
     });
-    area.pixels = page->pixels.get();
-    return &area;
+    js_show_pixels(boxIndex, r.left, r.top, w, r.height(), to);
 }
 }

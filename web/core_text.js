@@ -18,9 +18,9 @@ const pageText = (() => {
   const text = scratch.getContext('2d', { willReadFrequently: true });
   const measured = new Map();   // font + '\n' + text: its metrics
 
-  // [advance, glyph box left, right, ascent, descent, font ascent, font descent], unstretched,
-  // of a text in a CSS font. Several controls show the same caption in the same font; each is
-  // measured once.
+  // The advance, the glyphs' box (left, right, ascent, descent) and the font's ascent and
+  // descent, unstretched, of a text in a CSS font. Several controls show the same caption in the
+  // same font; each is measured once.
   function measure(font, string) {
     const key = font + '\n' + string;
     let metrics = measured.get(key);
@@ -29,8 +29,9 @@ const pageText = (() => {
       const m = text.measureText(string);
       const [ascent, descent] = m.fontBoundingBoxAscent === undefined
         ? fontBox(font) : [m.fontBoundingBoxAscent, m.fontBoundingBoxDescent];
-      metrics = [m.width, m.actualBoundingBoxLeft, m.actualBoundingBoxRight,
-                 m.actualBoundingBoxAscent, m.actualBoundingBoxDescent, ascent, descent];
+      metrics = { advance: m.width, glyphLeft: m.actualBoundingBoxLeft,
+                  glyphRight: m.actualBoundingBoxRight, glyphAscent: m.actualBoundingBoxAscent,
+                  glyphDescent: m.actualBoundingBoxDescent, ascent, descent };
       measured.set(key, metrics);
     }
     return metrics;

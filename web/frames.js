@@ -39,13 +39,7 @@ const pageFrames = (() => {
     for (const box of boxes) {
       if (!changed.delete(box.index))
         continue;
-      const p = core._pa_take_dirty(box.index) >> 2;
-      if (p) {
-        const [left, top, right, bottom, pixels] = core.HEAP32.subarray(p, p + 5);
-        const width = right - left, height = bottom - top;
-        const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4);
-        box.pixels.putImageData(new ImageData(bytes, width, height), left, top);
-      }
+      core._pa_take_dirty(box.index);
     }
     ++state.frames;
     if (!state.firstFrame) {
@@ -54,5 +48,11 @@ const pageFrames = (() => {
     }
   }
 
-  return { state, boxChanged, ready };
+  // The core's hook for a frame's pixels: a rectangle of box `index`, from RGBA bytes.
+  function showPixels(index, left, top, width, height, rgba) {
+    const bytes = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    boxes[index].pixels.putImageData(new ImageData(bytes, width, height), left, top);
+  }
+
+  return { state, boxChanged, ready, showPixels };
 })();

@@ -9,7 +9,7 @@ var polygonAngles = (() => {
   const { coreText, textMetrics, drawText } = pageText;
   const { stopGestures } = pagePointer;
   const { makeForm, apply } = pageElements;
-  const { state, boxChanged, ready } = pageFrames;
+  const { state, boxChanged, ready, showPixels } = pageFrames;
   const formWidth = 1024, formHeight = 687;
   let core = null;
   let controls = [];           // [i] = { data, el, input } in the core's control order
@@ -71,7 +71,7 @@ var polygonAngles = (() => {
     stopGestures();
     if (!compiling)
       return;
-    Object.assign(hooks, { textMetrics, drawText });
+    Object.assign(hooks, { textMetrics, drawText, showPixels });
     // The form's face is looked up while the module compiles. Where none of its faces is
     // installed, the fonts' other faces are used.
     const face = document.fonts.load('12px "polygon-angles-face"').catch(() => {});

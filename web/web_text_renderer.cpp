@@ -10,12 +10,18 @@
 #include <string>
 
 // The page's text functions (web/core_text.js, textMetrics and drawText). The font and the text
-// go as their UTF-8 bytes, which the page decodes.
+// go as their UTF-8 bytes, which the page decodes. The page names each measure; they are laid
+// into `out` here, in the order of Metrics below, the one place that order is written.
 EM_JS(void, js_text_metrics,
       (const char* font, int fontLength, const char* text, int length, double* out), {
-          HEAPF64.set(Module.front.textMetrics(HEAPU8.subarray(font, font + fontLength),
-                                               HEAPU8.subarray(text, text + length)),
-                      out >> 3);
+          const m = Module.front.textMetrics(HEAPU8.subarray(font, font + fontLength),
+                                             HEAPU8.subarray(text, text + length));
+          HEAPF64.set(
+              [
+                  m.advance, m.glyphLeft, m.glyphRight, m.glyphAscent, m.glyphDescent, m.ascent,
+                  m.descent
+              ],
+              out >> 3);
       });
 EM_JS(void, js_draw_text,
       (std::uint8_t * pixels, int width, int height, double x, double baseline, const char* font,
@@ -42,7 +48,7 @@ struct Metrics {
 
 Metrics measure(const FontSpec& font, std::string_view text)
 {
-    double out[7] = {};
+    double out[sizeof(Metrics) / sizeof(double)] = {};
     const std::string css = cssFont(font);
     js_text_metrics(css.data(), int(css.size()), text.data(), int(text.size()), out);
     const double stretch = font.stretch / 100.0;

@@ -1,7 +1,7 @@
 // The page and its module, in Chromium: each input is one call into the module, which returns
 // its update, and the module calls the page back for nothing but text (measuring a caption it
 // has not measured, drawing the table's numbers); a frame takes the pixels of the boxes the
-// updates named, once each.
+// updates named, once each, which the module hands to the page's showPixels within that call.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch } from './engines/chromium.mjs';
@@ -37,7 +37,7 @@ test('＋ is one call into the module, and its frame takes gamen once', async ()
   await page.evaluate(countCalls);
   await tab.click('Command6_0');
   await page.evaluate(twoFrames);
-  assert.deepEqual(await page.evaluate(() => calls), { _pa_click: 1, _pa_take_dirty: 1 });
+  assert.deepEqual(await page.evaluate(() => calls), { _pa_click: 1, _pa_take_dirty: 1, 'hook showPixels': 1 });
   assert.equal(await page.textContent('#Label6'), '五角形');
   assert.deepEqual(await tab.errors(), []);
   await tab.close();
