@@ -76,6 +76,32 @@ async function rendererMemory() {
 // Each round opens the page at each screen in turn, in a fresh context, and lets the browser
 // finish its first rasterisation of the page (half a second): four clicks to warm up, then ten
 // timed clicks, ＋ and － in turn, then the renderer's memory.
+// The calls between the page's script and the module for one ＋ click, in both directions (the
+// module's entry points and the page's hooks, the text renderer's included), counted from the
+// click to the end of the frame after it.
+async function callsOfAClick() {
+  const { ctx, page } = await open(browser);
+  const calls = await page.evaluate(() => compiling.then(core => new Promise(resolve => {
+    let calls = 0;
+    const count = (owner, name) => {
+      const f = owner[name];
+      owner[name] = (...args) => {
+        ++calls;
+        return f(...args);
+      };
+    };
+    for (const name of Object.keys(core).filter(n => n.startsWith('_pa_')))
+      count(core, name);
+    for (const name of Object.keys(pageHooks))
+      count(pageHooks, name);
+    document.getElementById('Command6_0').click();
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(calls)));
+  })));
+  await ctx.close();
+  return calls;
+}
+const clickCalls = await callsOfAClick();
+
 const screens = { small: { width: 1024, height: 687, deviceScaleFactor: 1 },
                   large: { width: 3840, height: 2160, deviceScaleFactor: 2 } };
 const clicks = { small: [], large: [] }, memory = { small: [], large: [] };
@@ -97,7 +123,7 @@ await browser.close();
 const firstFrame = name => starts[name].firstFrame;
 const rendered = name => starts[name].rendered;
 console.log(JSON.stringify({
-  smallClick: median(clicks.small), largeClick: median(clicks.large),
+  clickCalls, smallClick: median(clicks.small), largeClick: median(clicks.large),
   smallMemory: median(memory.small), largeMemory: median(memory.large),
   simd, plain,
   pageFirstFrame: firstFrame('page'), plainFirstFrame: firstFrame('plain'),
