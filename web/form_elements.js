@@ -10,6 +10,8 @@ const pageElements = (() => {
   // controls, [i] = { data, el, input } in the core's control order, and the picture boxes,
   // gamen (0) and hyo (1).
   function makeForm(front, form, root) {
+    root.style.width = form.width + 'px';
+    root.style.height = form.height + 'px';
     root.style.background = form.back;
     root.style.font = form.font;
     const boxes = [];

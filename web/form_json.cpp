@@ -161,7 +161,13 @@ std::string formJson(const Form1& form)
     field(out, "height", Form1::kClientArea.height);
     field(out, "back", colour(form.BackColor()));
     field(out, "font", cssFont(form.font()));
-    out += ",\"controls\":[";
+    out += ",\"faces\":[";
+    for (const std::string& face : formFaces()) {
+        appendString(out, face);
+        out += ',';
+    }
+    out.pop_back();
+    out += "],\"controls\":[";
     for (const Control* control : form.controls()) {
         out += controlJson(*control);
         out += ',';

@@ -10,7 +10,7 @@ var polygonAngles = (() => {
   const { stopGestures } = pagePointer;
   const { makeForm, apply } = pageElements;
   const { state, boxChanged, ready, showPixels } = pageFrames;
-  const formWidth = 1024, formHeight = 687;
+  let formWidth = 0, formHeight = 0; // the core's form's size, from its JSON at the start
   let core = null;
   let controls = [];           // [i] = { data, el, input } in the core's control order
 
@@ -48,7 +48,8 @@ var polygonAngles = (() => {
       showUpdate(core._pa_mouse(box, what, button, shift, x, y)),
   };
 
-  // The form fills the window, centred, keeping its proportions; at 1024 x 687 its scale is 1.
+  // The form fills the window, centred, keeping its proportions; at the form's own size its scale
+  // is 1.
   // At start-up the window's size is read before the elements are made: read after them, it
   // makes the browser lay them out there and then, not in the frame.
   function fit(width = innerWidth, height = innerHeight) {
@@ -85,6 +86,7 @@ var polygonAngles = (() => {
       const width = innerWidth, height = innerHeight;
       const form = JSON.parse(coreText(core, core._pa_form()));
       document.title = form.caption;
+      [formWidth, formHeight] = [form.width, form.height];
       const made = makeForm(input, form, document.getElementById('form'));
       controls = made.controls;
       addEventListener('resize', () => fit());

@@ -161,3 +161,22 @@ test('after the window is resized, gamen shows what the core composed, enlarged 
     await tab.close();
   }
 });
+
+// The page's web face is declared in its style sheet, to be looked up while the module compiles;
+// it must name the core's faces in the core's order (other names of the same faces between them).
+test('the page\'s web face names the form\'s faces in their order', async () => {
+  const tab = await open(browser);
+  const { faces, local } = await tab.page.evaluate(() => {
+    const rule = [...document.styleSheets].flatMap(sheet => [...sheet.cssRules])
+      .find(r => r instanceof CSSFontFaceRule &&
+                 r.style.getPropertyValue('font-family').includes('polygon-angles-face'));
+    const src = rule.style.getPropertyValue('src');
+    return { faces: polygonAngles.form().faces,
+             local: [...src.matchAll(/local\("?([^")]+)"?\)/g)].map(m => m[1]) };
+  });
+  const layout = JSON.parse(await readExpected('layout.json'));
+  assert.deepEqual(faces, layout.faces, 'the native core\'s faces');
+  assert.deepEqual(local.filter(name => faces.includes(name)), faces);
+  assert.deepEqual(await tab.errors(), []);
+  await tab.close();
+});
