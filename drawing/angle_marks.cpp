@@ -134,7 +134,7 @@ void DrawAngleMarks(FigureState& state, PixelCanvas& gamen)
     const int callerWidth = gamen.DrawWidth();
     gamen.setDrawWidth(1);
 
-    // An outer bisector is stored first and read back, so the seed pixels follow the
+    // An outer bisector is stored first and read back, so the fill's starting pixels follow the
     // single-precision value.
     drawMarks(gamen, outer, [&](int i) {
         state.bisectorAngle = float(bisector(state.outer.dirNext[i], state.outer.dirPrev[i]));
