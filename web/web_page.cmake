@@ -32,7 +32,7 @@ function(add_web_page target file_name)
     --no-entry --shell-file=${shell} --pre-js=${pre_js}
     -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
     -sALLOW_MEMORY_GROWTH=1 -sMODULARIZE=1 -sEXPORT_NAME=createCore
-    -sEXPORTED_RUNTIME_METHODS=HEAPU8,HEAP32,HEAPF32,HEAPF64)
+    -sEXPORTED_RUNTIME_METHODS=HEAPU8)
   if(NOT PAGE_PLAIN_MODULE_SLOT)
     return()
   endif()
