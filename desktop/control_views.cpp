@@ -9,8 +9,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <cmath>
-
 namespace {
 
 // Buttons, option buttons and check boxes are drawn in Qt's "Windows" style on every platform:
@@ -212,15 +210,13 @@ void LabelView::changeEvent(QEvent* event)
 // event, so copies are made as the caption or the box changes.
 void LabelView::copyLook()
 {
-    const qreal ratio = devicePixelRatioF();
     const auto look = looks_.constFind(text());
-    if (ratio != std::floor(ratio) || (look != looks_.constEnd() && fits(*look)))
+    if (devicePixelRatioF() != 1 || (look != looks_.constEnd() && fits(*look)))
         return;
     // A label shows a few captions in turn; the bound only keeps memory finite.
     if (looks_.size() >= 32)
         looks_.clear();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     looks_.insert(text(), image);
 }

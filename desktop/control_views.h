@@ -67,9 +67,10 @@ private:
 
 // A label whose caption changes paints a copy of its look, drawn by QLabel once for each caption
 // it shows: laying out and drawing a caption's glyphs at every paint is the costliest part of a
-// label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
-// device pixel ratio, and always at a fractional ratio, where a copy would not land on the
-// screen's pixels as QLabel's own drawing does.
+// label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits
+// the label's size, and always at a device pixel ratio other than 1: at a fractional ratio a copy
+// would not land on the screen's pixels, and at 2 its glyph edges differ from QLabel's own
+// drawing, so the sum shown again by 初期画面 would not match the start-up screen.
 class LabelView : public QLabel, public StateView {
 public:
     LabelView(QWidget* parent, Label& control);

@@ -311,13 +311,15 @@ TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
         step.clicked->click();
         paintPending();
         for (const Control* control : form.controls()) {
-            if (auto* label = qobject_cast<QLabel*>(window.view(control)))
+            if (auto* label = qobject_cast<QLabel*>(window.view(control))) {
                 EXPECT_EQ(freshPaint(*label), plainLabel(*label))
                     << nameOf(control) << " \"" << str(label->text()) << "\"";
+            }
         }
         // The offscreen platform grabs its screen in logical pixels, so the window's picture
         // is compared at a device pixel ratio of 1 only.
-        if (window.devicePixelRatioF() == 1)
+        if (window.devicePixelRatioF() == 1) {
             EXPECT_EQ(shown(window), freshPaint(window)) << "the window shows a stale picture";
+        }
     }
 }

@@ -18,6 +18,7 @@ namespace {
 const QRect gamenArea(8, 48, 846, 462); // client-area pixels at scale 1
 const QColor grey = rgb(192, 192, 192);
 const QColor red = rgb(255, 0, 0);
+const QColor white = rgb(255, 255, 255);
 
 // QT_SCALE_FACTOR for the programs started while it lives: `scale`, or unset for 1.
 class ScaleFactor {
@@ -84,6 +85,7 @@ struct Scenes {
     QImage start;    // the quadrilateral and the triangle
     QImage stroke;   // after a pen stroke across the shading, arcs and edges
     QImage pentagon; // after the outer figure's ＋
+    QImage initial;  // after 初期画面, which must show the start-up screen again
 };
 
 // Every input position is a multiple of 4, so that it is a whole screen pixel at 1.25 and 1.5 too
@@ -95,6 +97,7 @@ constexpr QPoint strokeFrom(8 + 220, 48 + 380);
 constexpr QPoint strokeTo(8 + 604, 48 + 92);
 constexpr QPoint outerPlus(996, 140);
 constexpr QPoint pentagonOnly(8 + 260, 48 + 150);
+constexpr QPoint initialScreenButton(976, 24);
 
 testing::AssertionResult goThroughScenes(double scale, Scenes& scenes)
 {
@@ -115,6 +118,11 @@ testing::AssertionResult goThroughScenes(double scale, Scenes& scenes)
     if (!session.waitForPixel(pentagonOnly, grey))
         return testing::AssertionFailure() << "the pentagon is never shaded at scale " << scale;
     scenes.pentagon = session.settledScreenshot();
+
+    session.click(initialScreenButton);
+    if (!session.waitForPixel(pentagonOnly, white))
+        return testing::AssertionFailure() << "初期画面 never shows at scale " << scale;
+    scenes.initial = session.settledScreenshot();
     return testing::AssertionSuccess();
 }
 
@@ -162,6 +170,16 @@ std::vector<Mismatch> compareMagnified(const QImage& reference, const QImage& sc
         }
     }
     return wrong;
+}
+
+// How many pixels of two screenshots of one size differ.
+long differentPixels(const QImage& a, const QImage& b)
+{
+    long different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            different += a.pixel(x, y) != b.pixel(x, y);
+    return different;
 }
 
 std::string describe(const std::vector<Mismatch>& wrong)
@@ -212,6 +230,10 @@ protected:
             EXPECT_TRUE(wrong.empty()) << describe(wrong);
             EXPECT_GE(checked, long(gamenArea.width() * gamenArea.height() * scale * scale) - 2000);
         }
+        // Every label, button and box as at start-up, the sum's glyphs too.
+        ASSERT_EQ(scaled.initial.size(), size);
+        EXPECT_EQ(differentPixels(scaled.start, scaled.initial), 0)
+            << "pixels that 初期画面 leaves unlike the start-up screen at scale " << scale;
     }
 
     static Scenes* reference_;
@@ -220,6 +242,12 @@ protected:
 
 Scenes* ScaledDisplay::reference_ = nullptr;
 testing::AssertionResult ScaledDisplay::referenceMade_ = testing::AssertionFailure();
+
+TEST_F(ScaledDisplay, AtScaleOneInitialScreenShowsTheStartUpScreen)
+{
+    ASSERT_EQ(reference_->initial.size(), reference_->start.size());
+    EXPECT_EQ(differentPixels(reference_->start, reference_->initial), 0);
+}
 
 // At 2 each canvas pixel is a 2 x 2 block of screen pixels: the source of each of the four is
 // the one canvas pixel, so all four have its colour.
