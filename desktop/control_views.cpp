@@ -1,5 +1,6 @@
 #include "desktop/control_views.h"
 
+#include "desktop/accessible_views.h"
 #include "desktop/qt_text_renderer.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,11 @@ QRect geometryOf(const Control& control)
 }
 
 // The look every button-like control shares, and the changes it follows.
+// The caption is set here, after the view is made: Qt's accessibility asks for the widget's
+// interface as the caption changes, and its interface is the view's only once the view exists.
 void mirror(QAbstractButton* widget, Control& control)
 {
+    widget->setText(QString::fromStdString(control.Caption()));
     widget->setStyle(classicStyle());
     widget->setGeometry(geometryOf(control));
     widget->setFont(toQFont(control.font()));
@@ -82,8 +86,15 @@ void mirror(QAbstractButton* widget, Control& control)
 
 } // namespace
 
+void StateView::showAccessible(QWidget* self)
+{
+    Accessible now = control_.accessible();
+    notifyAccessibleChange(self, told_, now);
+    told_ = std::move(now);
+}
+
 ButtonView::ButtonView(QWidget* parent, CommandButton& control)
-    : QPushButton(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QPushButton(parent), StateView(control), control_(control)
 {
     mirror(this, control);
     connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
@@ -101,6 +112,7 @@ void ButtonView::showState()
     }
     if (font().bold() != control_.FontBold())
         setFont(toQFont(control_.font()));
+    showAccessible(this);
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
@@ -110,7 +122,7 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 }
 
 OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group)
-    : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QRadioButton(parent), StateView(control), control_(control)
 {
     // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
     // options, so the arrow keys move through it as they do in any group of radio buttons. (A
@@ -127,6 +139,7 @@ void OptionView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != control_.Value())
         setChecked(control_.Value());
+    showAccessible(this);
 }
 
 void OptionView::keyPressEvent(QKeyEvent* event)
@@ -143,7 +156,7 @@ void OptionView::focusInEvent(QFocusEvent* event)
 }
 
 CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
-    : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QCheckBox(parent), StateView(control), control_(control)
 {
     mirror(this, control);
     setChecked(control.Value() != 0);
@@ -154,6 +167,7 @@ void CheckBoxView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != (control_.Value() != 0))
         setChecked(control_.Value() != 0);
+    showAccessible(this);
 }
 
 void CheckBoxView::keyPressEvent(QKeyEvent* event)
@@ -162,7 +176,8 @@ void CheckBoxView::keyPressEvent(QKeyEvent* event)
         QCheckBox::keyPressEvent(event);
 }
 
-LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent), control_(control)
+LabelView::LabelView(QWidget* parent, Label& control)
+    : QLabel(parent), StateView(control), control_(control)
 {
     setGeometry(geometryOf(control));
     setFont(toQFont(control.font()));
@@ -183,6 +198,7 @@ void LabelView::showState()
         showCaption(control_.Caption());
     setGeometry(geometryOf(control_));
     copyLook();
+    showAccessible(this);
 }
 
 void LabelView::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/state_view.h"
 #include "form/controls.h"
 
 #include <QButtonGroup>
@@ -16,15 +17,6 @@
 // own state. Buttons, option buttons and check boxes
 // take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
 // mouse moves no focus mark; Space and Enter press the focused one.
-
-// A widget that shows its control's state, as it is now.
-class StateView {
-public:
-    virtual void showState() = 0;
-
-protected:
-    ~StateView() = default;
-};
 
 class ButtonView : public QPushButton, public StateView {
 public:

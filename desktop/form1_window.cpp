@@ -1,11 +1,13 @@
 #include "desktop/form1_window.h"
 
+#include "desktop/accessible_views.h"
 #include "desktop/qt_text_renderer.h"
 
 #include <QApplication>
 
 Form1Window::Form1Window(Form1& form) : form_(form)
 {
+    installAccessibleViews();
     setWindowTitle(QString::fromStdString(form.Caption()));
     setFixedSize(Form1::kClientArea.width, Form1::kClientArea.height);
     setFont(toQFont(form.font()));
@@ -38,13 +40,13 @@ Form1Window::Form1Window(Form1& form) : form_(form)
             shows(new LabelView(parent, static_cast<Label&>(*control)));
             break;
         case ControlKind::PictureBox:
-            widget = new PictureBoxView(parent, static_cast<PictureBox&>(*control));
+            shows(new PictureBoxView(parent, static_cast<PictureBox&>(*control)));
             break;
         }
         views_.emplace(control, widget);
-        if (state)
-            stateViews_.emplace(control, state);
+        stateViews_.emplace(control, state);
     }
+    announcer_ = new Announcer(this);
     const std::vector<Control*>& order = form.tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(view(order[i - 1]), view(order[i]));
@@ -69,6 +71,8 @@ void Form1Window::showUpdate(const Form1Update& update)
     options_.setExclusive(true);
     for (const Form1Update::BoxArea& changed : update.boxes)
         view(changed.box)->showChanged(changed.area);
+    if (!update.announcement.empty())
+        announcer_->announce(QString::fromStdString(update.announcement));
     if (update.caption)
         setWindowTitle(QString::fromStdString(form_.Caption()));
     if (update.unload) {
