@@ -76,6 +76,8 @@ const pageElements = (() => {
         front.click(i);
         input.checked = control.data.value !== 0;
       });
+      for (const type of ['focus', 'blur', 'keyup'])
+        input.addEventListener(type, () => showFocus(el, input));
       el.append(input, caption(c));
       break;
     case 'label':
@@ -103,6 +105,11 @@ const pageElements = (() => {
     if (c.stretch !== 100)
       span.style.transform = `scaleX(${c.stretch / 100})`;
     return span;
+  }
+
+  // Focus from the keyboard on an option's or a check box's mark rings its whole control.
+  function showFocus(el, input) {
+    el.classList.toggle('keyboard-focus', input.matches(':focus-visible'));
   }
 
   // Each font of the controls is one rule of the page's style sheet, which the browser parses
@@ -147,6 +154,8 @@ const pageElements = (() => {
       // The caption greys with its box: a class, as :has() came only in Chrome 105 and
       // Firefox 121.
       el.classList.toggle('disabled', !c.enabled);
+      // A mark disabled under the focus loses it without a blur in some browsers.
+      showFocus(el, input);
     } else {
       el.disabled = !c.enabled;
     }
