@@ -88,7 +88,8 @@ export async function webkitComputed(tab, selector) {
 }
 
 // Runs axe-core (the version package-lock.json pins) over the page with the given options and
-// resolves to its violations: [{ id, help, targets: [CSS selector of each element] }].
+// resolves to its violations: [{ id, help, targets: [{ selector, id }] }], for each element its
+// CSS selector and the id of the nearest element with one at or around it (null for none).
 const axeSource = readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 export async function axeViolations(tab, options = {}) {
@@ -97,6 +98,7 @@ export async function axeViolations(tab, options = {}) {
     if (!window.axe)
       (0, eval)(source);
     const { violations } = await window.axe.run(document, options);
-    return violations.map(v => ({ id: v.id, help: v.help, targets: v.nodes.map(n => n.target.join(' ')) }));
+    const target = selector => ({ selector, id: document.querySelector(selector).closest('[id]')?.id ?? null });
+    return violations.map(v => ({ id: v.id, help: v.help, targets: v.nodes.map(n => target(n.target.join(' '))) }));
   }, source, options);
 }
