@@ -65,7 +65,8 @@ void Form1Window::showUpdate(const Form1Update& update)
     // which passes a click to that option's control: the core's selection is shown as it is.
     options_.setExclusive(false);
     for (const Control* control : update.controls)
-        stateViews_.at(control)->showState();
+        if (const auto view = stateViews_.find(control); view != stateViews_.end())
+            view->second->showState();
     options_.setExclusive(true);
     for (const Form1Update::BoxArea& changed : update.boxes)
         view(changed.box)->showChanged(changed.area);

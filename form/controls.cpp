@@ -1,15 +1,78 @@
 #include "form/controls.h"
 
+namespace {
+
+AccessibleRole roleOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::CommandButton:
+        return AccessibleRole::Button;
+    case ControlKind::OptionButton:
+        return AccessibleRole::RadioButton;
+    case ControlKind::CheckBox:
+        return AccessibleRole::CheckBox;
+    case ControlKind::Label:
+        return AccessibleRole::StaticText;
+    case ControlKind::PictureBox:
+        return AccessibleRole::Graphic;
+    }
+    return AccessibleRole::StaticText;
+}
+
+} // namespace
+
 Control::Control(ControlKind kind, std::string name, int index, ControlBox box, std::string caption,
                  FontSpec font)
     : kind_(kind), name_(std::move(name)), index_(index), box_(box), caption_(std::move(caption)),
       font_(std::move(font))
 {
+    accessible_.role = roleOf(kind);
+}
+
+Accessible Control::accessible() const
+{
+    Accessible told = accessible_;
+    if (told.name.empty())
+        told.name = caption_;
+    return told;
+}
+
+template <typename T> void Control::change(T& property, T value)
+{
+    if (property == value)
+        return;
+    changing();
+    property = std::move(value);
+}
+
+void Control::setAccessibleRole(AccessibleRole role)
+{
+    change(accessible_.role, role);
+}
+
+void Control::setAccessibleName(std::string name)
+{
+    change(accessible_.name, std::move(name));
+}
+
+void Control::setAccessibleDescription(std::string description)
+{
+    change(accessible_.description, std::move(description));
+}
+
+void Control::setPressed(bool pressed)
+{
+    change(accessible_.pressed, pressed);
+}
+
+void Control::setAccessibleTable(AccessibleTable table)
+{
+    change(accessible_.table, std::move(table));
 }
 
 ControlState Control::state() const
 {
-    return {caption_, box_, enabled_, font_.bold, value()};
+    return {caption_, box_, enabled_, font_.bold, value(), accessible()};
 }
 
 bool Control::takeChanged()
@@ -29,18 +92,12 @@ void Control::changing()
 
 void Control::setEnabled(bool enabled)
 {
-    if (enabled == enabled_)
-        return;
-    changing();
-    enabled_ = enabled;
+    change(enabled_, enabled);
 }
 
 void Control::setFontBold(bool bold)
 {
-    if (bold == font_.bold)
-        return;
-    changing();
-    font_.bold = bold;
+    change(font_.bold, bold);
 }
 
 CommandButton::CommandButton(std::string name, int index, ControlBox box, std::string caption,

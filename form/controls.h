@@ -2,6 +2,7 @@
 
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
+#include "form/accessible.h"
 #include "form/inputs.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ struct ControlState {
     bool bold;
     // An option's or a check box's value, 0 for other controls.
     int value;
+    // What a screen reader is told of it.
+    Accessible accessible;
 
     bool operator==(const ControlState&) const = default;
 };
@@ -64,6 +67,15 @@ public:
     bool FontBold() const { return font_.bold; }
     void setFontBold(bool bold);
 
+    // The role, name (the caption unless the form gives one), description and states a screen
+    // reader is told.
+    Accessible accessible() const;
+    void setAccessibleRole(AccessibleRole role);
+    void setAccessibleName(std::string name);
+    void setAccessibleDescription(std::string description);
+    void setPressed(bool pressed);
+    void setAccessibleTable(AccessibleTable table);
+
     ControlState state() const;
     // Whether the state differs from what it was at the last call (or at the control's making).
     bool takeChanged();
@@ -80,6 +92,8 @@ protected:
     void setBox(ControlBox box) { box_ = box; }
 
 private:
+    template <typename T> void change(T& property, T value);
+
     ControlKind kind_;
     std::string name_;
     int index_;
@@ -88,6 +102,8 @@ private:
     std::string caption_;
     FontSpec font_;
     bool enabled_ = true;
+    // Its name here is empty while the caption names the control.
+    Accessible accessible_;
     Inputs* inputs_ = nullptr;
     std::optional<ControlState> before_;
 };

@@ -9,8 +9,17 @@ Form1::Form1(const TextRenderer& text)
 {
     createFormControls();
     createCanvasObjects();
+    nameControls();
     connectHandlers();
     formLoad();
+    describe();
+    // At each input's end the alternatives follow what the input changed, then the front end
+    // takes the update.
+    inputs_.onHandled([this] {
+        describe();
+        if (handled_)
+            handled_();
+    });
 }
 
 void Form1::setCaption(std::string caption)
@@ -20,6 +29,7 @@ void Form1::setCaption(std::string caption)
 
 Form1Update Form1::takeUpdate()
 {
+    describe();
     Form1Update update;
     for (Control* control : controlList_)
         if (control->takeChanged())
@@ -30,6 +40,7 @@ Form1Update Form1::takeUpdate()
     update.caption = caption_ != shownCaption_;
     shownCaption_ = caption_;
     update.unload = std::exchange(unloading_, false);
+    update.announcement = std::exchange(announcement_, {});
     return update;
 }
 

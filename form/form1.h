@@ -43,7 +43,7 @@ public:
     // then the right-hand column from top to bottom. The keyboard focus moves in this order.
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
     // Called at the end of each input that came to a control's or a picture box's entry point.
-    void onInputHandled(std::function<void()> handled) { inputs_.onHandled(std::move(handled)); }
+    void onInputHandled(std::function<void()> handled) { handled_ = std::move(handled); }
     // What changed since the last call (the first one: since the form was made).
     Form1Update takeUpdate();
 
@@ -52,6 +52,9 @@ public:
     ToolState tool;
     ResultRecords records{};
     std::int16_t recordCount = 0;
+    // The pen (or its eraser) has drawn on the box since its bitmap was last cleared.
+    bool gamenPenNotes = false;
+    bool hyoPenNotes = false;
 
     // --- Controls on the form ------------------------------------------------------------
     // Each with its layout name, which is its name() and the page's element id.
@@ -147,11 +150,20 @@ private:
     void penStroke(PictureBox* box, float x, float y);
     void finishLine(float x, float y);
     void endDrag();
+    // What a screen reader is told: the fixed names, roles and descriptions, and then, after each
+    // input, the toggles' states and the picture boxes' alternatives (accessibility.cpp).
+    void nameControls();
+    void describe();
+    void announce(const std::string& text);
+    // Announces the tool switched off and the one switched on since `before`.
+    void announceToolChange(Tool before);
 
     const TextRenderer& text_;
     std::string caption_;
     std::string shownCaption_;
     bool unloading_ = false;
+    std::string announcement_;
+    std::function<void()> handled_;
     FontSpec font_;
     Inputs inputs_;
     OptionGroup options_;

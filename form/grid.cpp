@@ -1,5 +1,7 @@
 #include "form/form1.h"
 
+#include "form/texts.h"
+
 // 26 horizontal lines 25 px apart, 840 px long, and 36 vertical ones 625 px long, all hidden.
 // They reach beyond gamen and are clipped there: 19 horizontal and 34 vertical lines show.
 void Form1::setUpGrid()
@@ -32,4 +34,5 @@ void Form1::gridClick()
     tool.gridShown = !tool.gridShown;
     setGridVisible(tool.gridShown);
     showToolState();
+    announce(texts::toolSwitched(texts::grid, tool.gridShown));
 }

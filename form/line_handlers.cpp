@@ -1,5 +1,7 @@
 #include "form/form1.h"
 
+#include "form/texts.h"
+
 #include "tools/line_slots.h"
 
 void Form1::searchFreeLineSlot()
@@ -14,19 +16,25 @@ void Form1::searchFreeLineSlot()
 void Form1::lineToolClick()
 {
     if (tool.active == Tool::Line) {
-        endDrag(); // where its line takes the last slot, the tool is off already
+        endDrag();
+        const Tool before = tool.active; // none where its line took the last slot
         tool.active = Tool::None;
         showToolState();
+        announceToolChange(before);
         return;
     }
     searchFreeLineSlot();
-    if (!tool.lineSlot)
-        return; // all seven lines are in use
+    if (!tool.lineSlot) {
+        announce(texts::noFreeLine); // all seven lines are in use
+        return;
+    }
     endDrag();
+    const Tool before = tool.active;
     gamenEraserCursor->setVisible(false);
     lineColourOptions(0)->setValue(true); // runs lineColourClick(0) unless it is still selected
     tool.active = Tool::Line;
     showToolState();
+    announceToolChange(before);
 }
 
 void Form1::lineColourClick(int index)

@@ -22,6 +22,7 @@ void Form1::penStroke(PictureBox* box, float x, float y)
     if (tool.penDown && tool.active == Tool::Pen) {
         const PointF last = box->lastPointer();
         box->canvas().Line(last.x, last.y, x, y, QBColor(tool.penColor.value));
+        (box == gamen ? gamenPenNotes : hyoPenNotes) = true;
     }
 }
 
@@ -47,6 +48,7 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
     }
     if (button == 2) {
         gamen->canvas().Cls(); // notes go; line objects stay
+        gamenPenNotes = false;
         DrawAngleMarks();
     }
     gamen->setLastPointer(x, y);

@@ -7,6 +7,7 @@
 void Form1::memoClick()
 {
     endDrag();
+    const Tool before = tool.active;
     if (tool.active != Tool::Pen) {
         penColourOptions(0)->setValue(true); // runs penColourClick(0) unless it is still selected
         tool.active = Tool::Pen;
@@ -16,6 +17,7 @@ void Form1::memoClick()
         hyoEraserCursor->setVisible(false);
     }
     showToolState();
+    announceToolChange(before);
 }
 
 // A pen option sets the colour and the width on both boxes; an eraser shows its cursor circle,

@@ -35,6 +35,7 @@ void Form1::ResetScreen()
     PixelCanvas& canvas = gamen->canvas();
     canvas.setDrawWidth(3);
     canvas.Cls();
+    gamenPenNotes = false;
     gamenEraserCursor->setVisible(false);
     hyoEraserCursor->setVisible(false);
     tool.active = Tool::None;

@@ -1,7 +1,7 @@
 #include "form/form1.h"
 
 // The controls that show the tool state: only the tool that is on has its options enabled and
-// its button bold, and 方眼 is bold while the grid shows.
+// its button bold and pressed, and 方眼 is bold and pressed while the grid shows.
 void Form1::showToolState()
 {
     const bool pen = tool.active == Tool::Pen;
@@ -13,4 +13,7 @@ void Form1::showToolState()
     memoButton->setFontBold(pen);
     gridButton->setFontBold(tool.gridShown);
     lineToolButton->setFontBold(line);
+    memoButton->setPressed(pen);
+    gridButton->setPressed(tool.gridShown);
+    lineToolButton->setPressed(line);
 }

@@ -8,15 +8,19 @@
 void Form1::outerSidesClick(int index)
 {
     stepSides(figure.outerCount, index, 4, 8, outerNameLabel);
+    announce(texts::sidesChanged(true, figure.outerCount, captionNumber(angleSumLabel->Caption())));
 }
 
 // The inner figure's ＋ and －, clamped to 3..7 sides.
 void Form1::innerSidesClick(int index)
 {
     stepSides(figure.innerCount, index, 3, 7, innerNameLabel);
+    announce(
+        texts::sidesChanged(false, figure.innerCount, captionNumber(angleSumLabel->Caption())));
 }
 
-// A press at a bound leaves the count as it is and still reloads and redraws everything.
+// A press at a bound leaves the count as it is and still reloads and redraws everything (and
+// announces the sum again).
 void Form1::stepSides(std::int16_t& count, int index, int fewest, int most, Label* nameLabel)
 {
     count = index == 0 ? std::int16_t(std::min(count + 1, most))

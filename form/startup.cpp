@@ -35,6 +35,8 @@ void Form1::initialScreenClick()
     clearTable();
     recordButton->setEnabled(true);
     ResetScreen();
+    announce(texts::initialScreenShown(figure.outerCount, figure.innerCount,
+                                       captionNumber(angleSumLabel->Caption())));
 }
 
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.

@@ -1,5 +1,6 @@
 #include "form/form1.h"
 
+#include "form/texts.h"
 #include "table/table_print.h"
 
 void Form1::printColumn(int k)
@@ -12,6 +13,7 @@ void Form1::clearTable()
 {
     recordCount = 0;
     hyo->canvas().Cls();
+    hyoPenNotes = false;
     clearTableButton->setEnabled(false);
     takeBackButton->setEnabled(false);
 }
@@ -32,16 +34,20 @@ void Form1::recordClick()
     recordCount = std::int16_t(k + 1);
     if (recordCount == kMaxColumns)
         recordButton->setEnabled(false);
+    announce(
+        texts::columnRecorded(recordCount, record.outerSides, record.innerSides, record.angleSum));
 }
 
 // 全消去, and a right-button press on the table: every column and note goes.
 void Form1::clearTableClick()
 {
     hyo->canvas().Cls();
+    hyoPenNotes = false;
     recordCount = 0;
     recordButton->setEnabled(true);
     takeBackButton->setEnabled(false);
     clearTableButton->setEnabled(false);
+    announce(texts::tableCleared);
 }
 
 // 戻る: wipes the table, notes included, and prints the remaining columns again; an empty
@@ -51,6 +57,8 @@ void Form1::takeBackClick()
     if (recordCount <= 0)
         return;
     hyo->canvas().Cls();
+    hyoPenNotes = false;
+    announce(texts::columnTakenBack(recordCount));
     --recordCount;
     if (recordCount == 0) {
         takeBackButton->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "canvas/pixel_rect.h"
 
+#include <string>
 #include <vector>
 
 class Control;
@@ -24,6 +25,14 @@ struct Form1Update {
     bool caption = false;
     // 終了 asked the program to end.
     bool unload = false;
+    // What a screen reader is to say of the input once, politely, without moving the focus: the
+    // new angle sum, a column recorded or taken back, the table cleared, a tool switched on or
+    // off. Empty when there is nothing to say. A control whose accessible name, description or
+    // state changed is among `controls`.
+    std::string announcement;
 
-    bool empty() const { return controls.empty() && boxes.empty() && !caption && !unload; }
+    bool empty() const
+    {
+        return controls.empty() && boxes.empty() && !caption && !unload && announcement.empty();
+    }
 };

@@ -39,7 +39,7 @@ TEST_F(UpdatedForm, AnOptionSelectedAndSelectedBackWithinAnInputIsNotInIt)
     form.takeUpdate();
     form.initialScreenButton->click();
     const Form1Update update = form.takeUpdate();
-    EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
+    EXPECT_EQ(names(update), (std::vector<std::string>{"gamen(-1)", "Label6(-1)", "Label10(-1)"}));
     EXPECT_EQ(handled, 2) << "one input, one end, however deep its handlers nest";
 }
 
@@ -55,9 +55,10 @@ TEST_F(UpdatedForm, AnOptionThatEndsChangedIsInItOnceWithItsFinalState)
     // again; penColourOptions(0) was selected and cleared again within the input.
     for (const char* name : {"Option1(0)", "Option1(7)", "Option2(3)", "Command3(-1)"})
         EXPECT_EQ(std::count(changed.begin(), changed.end(), name), 1) << name;
-    EXPECT_EQ(form.penColourOptions(7)->state(),
-              (ControlState{form.penColourOptions(7)->Caption(), form.penColourOptions(7)->box(),
-                            false, false, 0}));
+    const ControlState eraser = form.penColourOptions(7)->state();
+    EXPECT_FALSE(eraser.enabled);
+    EXPECT_FALSE(eraser.bold);
+    EXPECT_EQ(eraser.value, 0);
     EXPECT_EQ(form.lineColourOptions(3)->state().value, 1);
     EXPECT_TRUE(form.takeUpdate().controls.empty()) << "taken once";
 }
@@ -66,11 +67,12 @@ TEST_F(UpdatedForm, PlusReportsItsLabelsAndGamensRectangleOnce)
 {
     form.outerSidesButtons(0)->click();
     const Form1Update update = form.takeUpdate();
-    EXPECT_EQ(names(update), (std::vector<std::string>{"Label6(-1)", "Label10(-1)"}));
+    EXPECT_EQ(names(update), (std::vector<std::string>{"gamen(-1)", "Label6(-1)", "Label10(-1)"}))
+        << "gamen's text alternative names the new figure";
     ASSERT_EQ(update.boxes.size(), 1u);
     EXPECT_EQ(update.boxes[0].box, form.gamen);
     EXPECT_FALSE(update.boxes[0].area.isEmpty());
-    EXPECT_EQ(form.outerNameLabel->Caption(), update.controls[0]->state().caption);
+    EXPECT_EQ(form.outerNameLabel->Caption(), update.controls[1]->state().caption);
     EXPECT_FALSE(update.caption);
     EXPECT_FALSE(update.unload);
     EXPECT_EQ(handled, 1);
