@@ -8,9 +8,11 @@
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
-// Chromium's tree: [{ role, name, id, states, children, text }], where `id` is the id of the
-// nearest element with one at or around the node's DOM node (an option's input is its label's),
-// `states` the node's properties by name ({ pressed: 'true', checked: 'false', disabled: true,
+// The control an element belongs to is named by the nearest id at or around it (an option's
+// input is its label's), where a picture box's own elements (hyo's table) take its canvas's id.
+
+// Chromium's tree: [{ role, name, description, id, states, children, text }], where `id` names
+// the control the node's DOM node belongs to, `states` the node's properties by name ({ pressed: 'true', checked: 'false', disabled: true,
 // ... }), `children` its unignored child nodes and `text` all the text of its subtree.
 // Ignored nodes are left out; their unignored children take their place.
 export async function chromiumTree(tab) {
@@ -18,10 +20,15 @@ export async function chromiumTree(tab) {
   try {
     const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
     const idOf = new Map();
-    const walk = (node, id) => {
+    const attribute = (node, name) => {
       const attributes = node.attributes ?? [];
-      const at = attributes.findIndex((a, i) => i % 2 === 0 && a === 'id');
-      const own = at >= 0 ? attributes[at + 1] : id;
+      const at = attributes.findIndex((a, i) => i % 2 === 0 && a === name);
+      return at >= 0 ? attributes[at + 1] : null;
+    };
+    const walk = (node, id) => {
+      const box = attribute(node, 'class') === 'box' &&
+        (node.children ?? []).find(child => child.nodeName === 'CANVAS');
+      const own = attribute(node, 'id') ?? (box ? attribute(box, 'id') : id);
       idOf.set(node.backendNodeId, own);
       for (const child of node.children ?? [])
         walk(child, own);
@@ -34,6 +41,7 @@ export async function chromiumTree(tab) {
       const node = {
         role: n.role?.value ?? '',
         name: n.name?.value ?? '',
+        description: n.description?.value ?? '',
         id: idOf.get(n.backendDOMNodeId) ?? null,
         states: Object.fromEntries((n.properties ?? []).map(p => [p.name, p.value.value])),
         children: [],
@@ -73,12 +81,15 @@ export function tableCells(table) {
   return rows;
 }
 
-// Firefox: the ids of the elements (an input's: its label's) with the role `role` and the
-// accessible name `name`, in document order.
+// Firefox: the controls of the elements with the role `role` and the accessible name `name`, in
+// document order.
 export async function firefoxFind(tab, role, name) {
   const quoted = value => `"${value.replace(/[\\"]/g, c => '\\' + c)}"`;
   const found = await tab.page.$$(`aria/[name=${quoted(name)}][role=${quoted(role)}]`);
-  return Promise.all(found.map(el => el.evaluate(e => e.closest('[id]')?.id ?? null)));
+  return Promise.all(found.map(el => el.evaluate(e => {
+    const own = e.closest('[id]'), box = e.closest('.box');
+    return box && !box.contains(own) ? box.querySelector('canvas').id : own?.id ?? null;
+  })));
 }
 
 // WebKit: the computed role and name of the element `selector` finds.
