@@ -33,7 +33,7 @@ test('axe finds nothing but what the form decides, at start-up and with each too
       await nextFrame(tab);
     }
     for (const v of await axeViolations(tab)) {
-      const on = v.targets.map(t => t.selector.startsWith('#') ? t.id : t.selector).sort();
+      const on = v.targets.map(t => t.id ?? t.selector).sort();
       assert.deepEqual(on, allowed.get(v.id) ?? [], `${state}: ${v.id} (${v.help})`);
     }
   }
