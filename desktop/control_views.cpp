@@ -1,5 +1,6 @@
 #include "desktop/control_views.h"
 
+#include "desktop/accessible_views.h"
 #include "desktop/qt_text_renderer.h"
 
 #include <QCoreApplication>
@@ -73,8 +74,11 @@ QRect geometryOf(const Control& control)
 }
 
 // The look every button-like control shares, and the changes it follows.
+// The caption is set here, after the view is made: Qt's accessibility asks for the widget's
+// interface as the caption changes, and its interface is the view's only once the view exists.
 void mirror(QAbstractButton* widget, Control& control)
 {
+    widget->setText(QString::fromStdString(control.Caption()));
     widget->setStyle(classicStyle());
     widget->setGeometry(geometryOf(control));
     widget->setFont(toQFont(control.font()));
@@ -84,8 +88,15 @@ void mirror(QAbstractButton* widget, Control& control)
 
 } // namespace
 
+void StateView::showAccessible(QWidget* self)
+{
+    Accessible now = control_.accessible();
+    notifyAccessibleChange(self, told_, now);
+    told_ = std::move(now);
+}
+
 ButtonView::ButtonView(QWidget* parent, CommandButton& control)
-    : QPushButton(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QPushButton(parent), StateView(control), control_(control)
 {
     mirror(this, control);
     connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
@@ -103,6 +114,7 @@ void ButtonView::showState()
     }
     if (font().bold() != control_.FontBold())
         setFont(toQFont(control_.font()));
+    showAccessible(this);
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
@@ -112,7 +124,7 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 }
 
 OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group)
-    : QRadioButton(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QRadioButton(parent), StateView(control), control_(control)
 {
     // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
     // options, so the arrow keys move through it as they do in any group of radio buttons. (A
@@ -129,6 +141,7 @@ void OptionView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != control_.Value())
         setChecked(control_.Value());
+    showAccessible(this);
 }
 
 void OptionView::keyPressEvent(QKeyEvent* event)
@@ -145,7 +158,7 @@ void OptionView::focusInEvent(QFocusEvent* event)
 }
 
 CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
-    : QCheckBox(QString::fromStdString(control.Caption()), parent), control_(control)
+    : QCheckBox(parent), StateView(control), control_(control)
 {
     mirror(this, control);
     setChecked(control.Value() != 0);
@@ -156,6 +169,7 @@ void CheckBoxView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != (control_.Value() != 0))
         setChecked(control_.Value() != 0);
+    showAccessible(this);
 }
 
 void CheckBoxView::keyPressEvent(QKeyEvent* event)
@@ -164,7 +178,8 @@ void CheckBoxView::keyPressEvent(QKeyEvent* event)
         QCheckBox::keyPressEvent(event);
 }
 
-LabelView::LabelView(QWidget* parent, Label& control) : QLabel(parent), control_(control)
+LabelView::LabelView(QWidget* parent, Label& control)
+    : QLabel(parent), StateView(control), control_(control)
 {
     setGeometry(geometryOf(control));
     setFont(toQFont(control.font()));
@@ -185,6 +200,7 @@ void LabelView::showState()
         showCaption(control_.Caption());
     setGeometry(geometryOf(control_));
     copyLook();
+    showAccessible(this);
 }
 
 void LabelView::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/state_view.h"
 #include "form/controls.h"
 
 #include <QButtonGroup>
@@ -16,15 +17,6 @@
 // own state. Buttons, option buttons and check boxes
 // take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
 // mouse moves no focus mark; Space and Enter press the focused one.
-
-// A widget that shows its control's state, as it is now.
-class StateView {
-public:
-    virtual void showState() = 0;
-
-protected:
-    ~StateView() = default;
-};
 
 class ButtonView : public QPushButton, public StateView {
 public:
@@ -67,9 +59,9 @@ private:
 
 // A label whose caption changes paints a copy of its look, drawn by QLabel once for each caption
 // it shows: laying out and drawing a caption's glyphs at every paint is the costliest part of a
-// label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits the label's size and
-// device pixel ratio, and always at a fractional ratio, where a copy would not land on the
-// screen's pixels as QLabel's own drawing does.
+// label's paint, and each ＋/－ repaints two captions. QLabel paints as usual where no copy fits
+// the label's size and device pixel ratio, and always at a fractional ratio, where a copy would not
+// land on the screen's pixels as QLabel's own drawing does.
 class LabelView : public QLabel, public StateView {
 public:
     LabelView(QWidget* parent, Label& control);

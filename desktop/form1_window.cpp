@@ -1,11 +1,13 @@
 #include "desktop/form1_window.h"
 
+#include "desktop/accessible_views.h"
 #include "desktop/qt_text_renderer.h"
 
 #include <QApplication>
 
 Form1Window::Form1Window(Form1& form) : form_(form)
 {
+    installAccessibleViews();
     setWindowTitle(QString::fromStdString(form.Caption()));
     setFixedSize(Form1::kClientArea.width, Form1::kClientArea.height);
     setFont(toQFont(form.font()));
@@ -38,13 +40,13 @@ Form1Window::Form1Window(Form1& form) : form_(form)
             shows(new LabelView(parent, static_cast<Label&>(*control)));
             break;
         case ControlKind::PictureBox:
-            widget = new PictureBoxView(parent, static_cast<PictureBox&>(*control));
+            shows(new PictureBoxView(parent, static_cast<PictureBox&>(*control)));
             break;
         }
         views_.emplace(control, widget);
-        if (state)
-            stateViews_.emplace(control, state);
+        stateViews_.emplace(control, state);
     }
+    announcer_ = new Announcer(this);
     const std::vector<Control*>& order = form.tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(view(order[i - 1]), view(order[i]));
@@ -65,11 +67,12 @@ void Form1Window::showUpdate(const Form1Update& update)
     // which passes a click to that option's control: the core's selection is shown as it is.
     options_.setExclusive(false);
     for (const Control* control : update.controls)
-        if (const auto view = stateViews_.find(control); view != stateViews_.end())
-            view->second->showState();
+        stateViews_.at(control)->showState();
     options_.setExclusive(true);
     for (const Form1Update::BoxArea& changed : update.boxes)
         view(changed.box)->showChanged(changed.area);
+    if (!update.announcement.empty())
+        announcer_->announce(QString::fromStdString(update.announcement));
     if (update.caption)
         setWindowTitle(QString::fromStdString(form_.Caption()));
     if (update.unload) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/announcer.h"
 #include "desktop/control_views.h"
 #include "desktop/picture_box_view.h"
 #include "form/form1.h"
@@ -31,6 +32,8 @@ private:
     // The form's option buttons, one exclusive group.
     QButtonGroup options_;
     std::unordered_map<const Control*, QWidget*> views_;
-    // The widgets that show a control's state, all but the picture boxes.
+    // The widgets that show a control's state.
     std::unordered_map<const Control*, StateView*> stateViews_;
+    // Says each update's announcement to a screen reader.
+    Announcer* announcer_;
 };

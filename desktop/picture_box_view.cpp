@@ -35,7 +35,8 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box) : QWidget(parent), box_(box)
+PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box)
+    : QWidget(parent), StateView(box), box_(box)
 {
     const ControlBox& b = box.box();
     setGeometry(b.left, b.top, b.width, b.height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/state_view.h"
 #include "form/picture_box.h"
 
 #include <QWidget>
@@ -10,14 +11,16 @@
 // Mouse events go to the box's entry points with the button (1 left, 2 right, 4 middle), the
 // shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels; after a press
 // Qt's implicit grab keeps sending the moves and the release to this view, even outside it.
-// Every pointer move is reported, held button or not.
-class PictureBoxView : public QWidget {
+// Every pointer move is reported, held button or not. Its state is what a screen reader is told
+// of the box: its text alternative.
+class PictureBoxView : public QWidget, public StateView {
 public:
     PictureBoxView(QWidget* parent, PictureBox& box);
 
     PictureBox& box() { return box_; }
     // Schedules the repaint of the box pixels `area`.
     void showChanged(const PixelRect& area);
+    void showState() override { showAccessible(this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,9 +13,11 @@ WEB_BUILD_PACKAGES=(emscripten)
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver wabt)
 # Testing: GoogleTest, Google Benchmark, a real display with real input and screenshots, and the
 # menu-entry and metainfo validators, the .deb tools (dpkg-shlibdeps) and the SVG renderer that
-# checks the icon's PNGs for tests/install.
+# checks the icon's PNGs for tests/install; the accessibility bus (a session bus and AT-SPI) and
+# its Python client through GObject introspection, which read the program as Orca does.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev librsvg2-bin)
+  desktop-file-utils appstream dpkg-dev librsvg2-bin dbus-daemon at-spi2-core python3-gi
+  gir1.2-atspi-2.0)
 # Benchmarks, for bench/report and bench/startup-report only (./run and ./test leave this list
 # alone): Google Benchmark, jq for the ratio tables, and a real display with hyperfine and GNU
 # time for start-up.
