@@ -119,7 +119,7 @@ const pageElements = (() => {
     return span;
   }
 
-  // Focus from the keyboard on an option's or a check box's mark rings its whole control.
+  // Focus from the keyboard on an option's or a check box's mark frames its caption (shell.html).
   function showFocus(el, input) {
     el.classList.toggle('keyboard-focus', input.matches(':focus-visible'));
   }
@@ -138,6 +138,8 @@ const pageElements = (() => {
     return name;
   }
 
+  // Sets the attribute `name` of `el` to `value`, or removes it where `value` is null; the DOM
+  // is left alone where it has the value already.
   function setAttribute(el, name, value) {
     if (value === null)
       el.removeAttribute(name);
