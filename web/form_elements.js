@@ -37,6 +37,8 @@ const pageElements = (() => {
     el.style.height = c.height + 'px';
   }
 
+  // A picture box: its canvas, and for a box that shows a table the table itself, unseen, for
+  // a screen reader (the canvas, whose numbers are pixels, is left out of what it reads).
   function makeBox(front, c, boxes) {
     const el = document.createElement('div');
     el.className = 'box';
@@ -46,18 +48,27 @@ const pageElements = (() => {
     bitmap.width = c.width;
     bitmap.height = c.height;
     el.append(bitmap);
+    let table = null;
+    if (c.a11y.role === 'table') {
+      bitmap.setAttribute('aria-hidden', 'true');
+      table = document.createElement('table');
+      table.className = 'unseen';
+      el.append(table);
+    } else {
+      bitmap.setAttribute('role', 'img');
+    }
     // BackColor until the first frame, which copies what the core drew at its start.
     const pixels = bitmap.getContext('2d');
     pixels.fillStyle = c.back;
     pixels.fillRect(0, 0, c.width, c.height);
-    const box = { index: boxes.length, data: c, el, bitmap, pixels };
+    const box = { index: boxes.length, data: c, el, bitmap, pixels, table };
     boxes.push(box);
     attachPointer(front, box);
-    return el;
+    return box;
   }
 
   function make(front, c, i, boxes) {
-    let el, input = null;
+    let el, input = null, box = null;
     switch (c.kind) {
     case 'button':
       el = document.createElement('button');
@@ -76,6 +87,8 @@ const pageElements = (() => {
         front.click(i);
         input.checked = control.data.value !== 0;
       });
+      for (const type of ['focus', 'blur', 'keyup'])
+        input.addEventListener(type, () => showFocus(el, input));
       el.append(input, caption(c));
       break;
     case 'label':
@@ -84,12 +97,13 @@ const pageElements = (() => {
       el.append(document.createElement('span'));
       break;
     case 'box':
-      el = makeBox(front, c, boxes);
+      box = makeBox(front, c, boxes);
+      el = box.el;
       break;
     }
     if (c.kind !== 'box')
       el.id = c.id;
-    const control = { data: c, el, input };
+    const control = { data: c, el, input, box };
     apply(control, c);
     return control;
   }
@@ -103,6 +117,11 @@ const pageElements = (() => {
     if (c.stretch !== 100)
       span.style.transform = `scaleX(${c.stretch / 100})`;
     return span;
+  }
+
+  // Focus from the keyboard on an option's or a check box's mark frames its caption (shell.html).
+  function showFocus(el, input) {
+    el.classList.toggle('keyboard-focus', input.matches(':focus-visible'));
   }
 
   // Each font of the controls is one rule of the page's style sheet, which the browser parses
@@ -119,11 +138,107 @@ const pageElements = (() => {
     return name;
   }
 
+  // Sets the attribute `name` of `el` to `value`, or removes it where `value` is null; the DOM
+  // is left alone where it has the value already.
+  function setAttribute(el, name, value) {
+    if (value === null)
+      el.removeAttribute(name);
+    else if (el.getAttribute(name) !== value)
+      el.setAttribute(name, value);
+  }
+
+  // The element that holds the description `text` of the element `el` (made for `id`, outside the
+  // form, where it is never seen), or none where the text is empty.
+  function describe(el, id, text) {
+    const holderId = id + '-description';
+    let holder = document.getElementById(holderId);
+    if (!holder && text) {
+      holder = document.createElement('div');
+      holder.id = holderId;
+      document.getElementById('descriptions').append(holder);
+    }
+    if (holder && holder.textContent !== text)
+      holder.textContent = text;
+    setAttribute(el, 'aria-describedby', text ? holderId : null);
+  }
+
+  // The table `a.table` with its name `a.name` as its caption: a row of column headings, then
+  // each row with its heading.
+  function showTable(table, a) {
+    const cell = (tag, text, scope) => {
+      const el = document.createElement(tag);
+      el.textContent = text;
+      if (scope)
+        el.scope = scope;
+      return el;
+    };
+    const caption = document.createElement('caption');
+    caption.textContent = a.name;
+    const head = document.createElement('tr');
+    head.append(cell('td', ''), ...a.table.columns.map(text => cell('th', text, 'col')));
+    const rows = a.table.rows.map((heading, r) => {
+      const row = document.createElement('tr');
+      row.append(cell('th', heading, 'row'), ...a.table.cells[r].map(text => cell('td', text)));
+      return row;
+    });
+    table.replaceChildren(caption, head, ...rows);
+  }
+
+  // What a screen reader is told of the control `c` (its "a11y"): a name of its own where its
+  // caption alone does not tell it apart, a tool button's on/off state, a description, a
+  // picture box's text alternative or table. Checked and disabled are the elements' own.
+  function showAccessible(control, c) {
+    const { el, input, box } = control;
+    const a = c.a11y;
+    switch (a.role) {
+    case 'graphic':
+      setAttribute(box.bitmap, 'aria-label', a.description || a.name);
+      return;
+    case 'table':
+      showTable(box.table, a);
+      describe(box.table, c.id, a.description);
+      return;
+    case 'hidden':
+      el.setAttribute('aria-hidden', 'true');
+      return;
+    case 'text':
+      showName(el, a.name === c.caption ? null : a.name);
+      return;
+    case 'toggle':
+      setAttribute(el, 'aria-pressed', String(a.pressed));
+      break;
+    }
+    setAttribute(input || el, 'aria-label', a.name === c.caption ? null : a.name);
+    describe(input || el, c.id, a.description);
+  }
+
+  // A label whose name is not its caption (a number and its unit, drawn apart) reads the name
+  // from an unseen copy instead of the caption.
+  function showName(el, name) {
+    const caption = el.firstChild;
+    let copy = caption.nextSibling;
+    if (name !== null && !copy) {
+      copy = document.createElement('span');
+      copy.className = 'unseen';
+      el.append(copy);
+    }
+    setAttribute(caption, 'aria-hidden', name === null ? null : 'true');
+    if (copy)
+      copy.textContent = name ?? '';
+  }
+
+  // Says `text` once, politely, without moving the focus. Its new text node makes a screen reader
+  // read it even where it is the text said before.
+  function announce(text) {
+    document.getElementById('announcement').textContent = text;
+  }
+
   // Shows a control's properties `c` on its element.
   function apply(control, c) {
     const { el, input } = control;
     control.data = c;
     place(el, c);
+    showAccessible(control, c);
     if (c.kind === 'box')
       return;
     const font = fontClass(c.font);
@@ -147,10 +262,12 @@ const pageElements = (() => {
       // The caption greys with its box: a class, as :has() came only in Chrome 105 and
       // Firefox 121.
       el.classList.toggle('disabled', !c.enabled);
+      // A mark disabled under the focus loses it without a blur in some browsers.
+      showFocus(el, input);
     } else {
       el.disabled = !c.enabled;
     }
   }
 
-  return { makeForm, apply };
+  return { makeForm, apply, announce };
 })();

@@ -82,6 +82,70 @@ const char* kindName(ControlKind kind)
     return "";
 }
 
+const char* roleName(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Button:
+        return "button";
+    case AccessibleRole::ToggleButton:
+        return "toggle";
+    case AccessibleRole::RadioButton:
+        return "radio";
+    case AccessibleRole::CheckBox:
+        return "check";
+    case AccessibleRole::StaticText:
+        return "text";
+    case AccessibleRole::Graphic:
+        return "graphic";
+    case AccessibleRole::Table:
+        return "table";
+    case AccessibleRole::Hidden:
+        return "hidden";
+    }
+    return "";
+}
+
+void appendStrings(std::string& out, const std::vector<std::string>& texts)
+{
+    out += '[';
+    for (const std::string& text : texts) {
+        appendString(out, text);
+        out += ',';
+    }
+    if (out.back() == ',')
+        out.pop_back();
+    out += ']';
+}
+
+// What a screen reader is told of the control: {"role", "name", "description", "pressed"}, and
+// for a table "table": {"rows": [row headings], "columns": [column headings], "cells":
+// [[a row's cells], ...]}.
+void accessibleField(std::string& out, const Accessible& accessible)
+{
+    key(out, "a11y");
+    out += '{';
+    field(out, "role", roleName(accessible.role));
+    field(out, "name", accessible.name);
+    field(out, "description", accessible.description);
+    flagField(out, "pressed", accessible.pressed);
+    if (accessible.role == AccessibleRole::Table) {
+        const AccessibleTable& table = accessible.table;
+        out += ",\"table\":{\"rows\":";
+        appendStrings(out, table.rowHeadings);
+        out += ",\"columns\":";
+        appendStrings(out, table.columnHeadings);
+        out += ",\"cells\":[";
+        for (const std::vector<std::string>& row : table.cells) {
+            appendStrings(out, row);
+            out += ',';
+        }
+        if (out.back() == ',')
+            out.pop_back();
+        out += "]}";
+    }
+    out += '}';
+}
+
 int valueOf(const Control& control)
 {
     switch (control.kind()) {
@@ -149,6 +213,7 @@ std::string controlJson(const Control& control)
     } else if (control.kind() == ControlKind::PictureBox) {
         field(out, "back", colour(static_cast<const PictureBox&>(control).canvas().BackColor()));
     }
+    accessibleField(out, control.accessible());
     out += '}';
     return out;
 }
@@ -207,6 +272,7 @@ std::string updateJson(const Form1& form, const Form1Update& update)
     else
         out += "null";
     flagField(out, "unload", update.unload);
+    field(out, "announcement", update.announcement);
     out += '}';
     return out;
 }

@@ -20,13 +20,17 @@ std::string cssFont(const FontSpec& font);
 std::string elementId(const Control& control);
 
 // One control: {"id", "name", "index", "kind", "container", "left", "top", "width", "height",
-// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize"};
-// container is the id of the picture box it lies on or null, colours are "#rrggbb".
+// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize", "a11y"};
+// container is the id of the picture box it lies on or null, colours are "#rrggbb"; a11y is what
+// a screen reader is told (Control::accessible): {"role": "button", "toggle", "radio", "check",
+// "text", "graphic", "table" or "hidden", "name", "description", "pressed"}, a table with
+// "table": {"rows": [row headings], "columns": [column headings], "cells": [[row], ...]}.
 std::string controlJson(const Control& control);
 
 // An update (Form1::takeUpdate): {"controls": [[the control's index in the form's list, the
 // control], ...], "boxes": [the index of each picture box changed, 0 gamen, 1 hyo], "caption":
-// the form's caption or null where it did not change, "unload"}.
+// the form's caption or null where it did not change, "unload", "announcement": what a screen
+// reader is to say of the input once, "" for nothing}.
 std::string updateJson(const Form1& form, const Form1Update& update);
 
 // {"caption", "width", "height", "back", "font", "controls": [every control in layout order],

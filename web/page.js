@@ -8,7 +8,7 @@ var polygonAngles = (() => {
   // the page says that it cannot run.
   const { coreText, textMetrics, drawText } = pageText;
   const { stopGestures } = pagePointer;
-  const { makeForm, apply } = pageElements;
+  const { makeForm, apply, announce } = pageElements;
   const { state, boxChanged, ready, showPixels } = pageFrames;
   let formWidth = 0, formHeight = 0; // the core's form's size, from its JSON at the start
   let core = null;
@@ -26,7 +26,7 @@ var polygonAngles = (() => {
   }
 
   // Shows the core's update at `p` (web/form_json.h; 0 where nothing changed): each changed
-  // control's state, a frame for each changed box, the caption, the end.
+  // control's state, a frame for each changed box, the caption, what it announces, the end.
   function showUpdate(p) {
     if (!p)
       return;
@@ -37,6 +37,8 @@ var polygonAngles = (() => {
       boxChanged(box);
     if (update.caption !== null)
       document.title = update.caption;
+    if (update.announcement)
+      announce(update.announcement);
     if (update.unload)
       end();
   }

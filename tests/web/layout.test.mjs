@@ -8,7 +8,8 @@ import { open, nextFrame, readExpected, canvasRgb, screenshotRgb } from './page.
 const browser = await launch();
 after(() => browser.close());
 
-// Element boxes in the page's CSS pixels, and what the page's core holds for each control.
+// Element boxes in the page's CSS pixels, the text they show (an unseen copy for a screen reader
+// left out), and what the page's core holds for each control.
 function boxes(page) {
   return page.evaluate(() => {
     const out = {};
@@ -18,7 +19,9 @@ function boxes(page) {
         continue;
       const r = el.getBoundingClientRect();
       out[c.id] = { left: r.left, top: r.top, width: r.width, height: r.height,
-                    text: el.textContent, core: c, font: getComputedStyle(el).fontFamily,
+                    text: [...el.childNodes].filter(n => !n.classList?.contains('unseen'))
+                      .map(n => n.textContent).join(''),
+                    core: c, font: getComputedStyle(el).fontFamily,
                     tag: el.tagName.toLowerCase(), type: el.querySelector('input')?.type ?? null };
     }
     return out;

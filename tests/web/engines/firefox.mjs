@@ -1,5 +1,6 @@
 // Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver BiDi. Each page opens
-// in a new browser context.
+// in a new browser context; its puppeteer `page` is there for what only the protocol offers (the
+// accessibility tree's queries).
 import puppeteer from 'puppeteer-core';
 import { tabOf } from './shared.mjs';
 
@@ -14,7 +15,7 @@ export async function launch() {
       await page.setViewport({ width, height });
       const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      return tab;
+      return { ...tab, page };
     },
     close: () => browser.close(),
   };

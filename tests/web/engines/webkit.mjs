@@ -2,6 +2,9 @@
 // selenium-webdriver through WebKitWebDriver. Each page opens in a session (a browser) of its
 // own. `env` is added to the driver's environment, which the browser inherits.
 //
+// Each tab's selenium `session` is there for what only WebDriver offers (an element's computed
+// role and name).
+//
 // WebKitWebDriver speaks classic WebDriver only, which reports no page errors: each page gets a
 // listener for errors, unhandled rejections and console.error once it has loaded, so an error
 // while it loads shows only in what the test checks of the page (that it starts at all).
@@ -88,6 +91,7 @@ export async function launch(env = {}) {
       const at = (x, y) => ({ x, y, origin: Origin.VIEWPORT, duration: 0 });
       const buttons = { left: Button.LEFT, right: Button.RIGHT };
       return {
+        session,
         async evaluate(f, ...args) {
           const { value, error } = await session.executeAsyncScript(`
             const done = arguments[arguments.length - 1];
