@@ -11,17 +11,19 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { engine } from './page.mjs';
 import { serve } from './serve.mjs';
+import { webkitDevice, closeWebkit } from './site-webkit.mjs';
 import { siteDir, filesOf, secondBuild, versionOf, chromiumDevice, started, eventually, until, takenOver }
   from './site.mjs';
 
 const second = await secondBuild();
 after(() => second.remove());
+after(closeWebkit);
 const versions = { first: await versionOf(siteDir), second: await versionOf(second.dir) };
 
 // Devices: a new one for each case, `close()` when it is done.
 const devices = {
   chromium: () => chromiumDevice(),
-  webkit: async () => (await import('./site-webkit.mjs')).webkitDevice(),
+  webkit: webkitDevice,
 };
 
 // What the server has and does while the device visits. `first` misbehaves already on the first
@@ -104,6 +106,39 @@ test(c.name, { timeout: 120_000 }, async () => {
     assert.equal(await start(device, site), 'second', 'the second visit online');
     await offline(device, site, true);
     assert.equal(await start(device, site), 'second', 'offline after that');
+  } finally {
+    await device.close();
+    await site.close();
+  }
+});
+
+// Another page of the same server under the worker's scope, slow to come: online it is what the
+// server sends, not answered by the worker; offline it is the browser's own failure, never the
+// program. The site at the server's root, where every page of the server is under its scope,
+// and in a folder.
+for (const mount of ['/', '/polygon-angles/'])
+test(`another slow page under the worker's scope goes to the network (the site at ${mount})`,
+     { timeout: 120_000 }, async () => {
+  const site = await serve(siteDir, { mount });
+  const device = await devices[engine]();
+  try {
+    site.pages['other/slow.html'] = `<!doctype html><title>another page</title>${' '.repeat(40_000)}`;
+    site.faults['other/slow.html'] = 'trickle';
+    const other = site.url + 'other/slow.html';
+    assert.equal(await start(device, site), 'first');
+    await takenOver(device, versions.first, files);
+
+    const response = await device.visit(other);
+    await until(device, 'the other page shows', () => Promise.resolve(
+      document.title === 'another page' ? { done: true } : { title: document.title }));
+    assert.equal(response?.fromServiceWorker() ?? false, false, 'answered by the worker');
+
+    await offline(device, site, true);
+    assert.equal(await start(device, site), 'first', 'the program offline');
+    const shown = await device.visit(other).then(
+      () => device.evaluate(() => window.polygonAngles ? 'the program' : document.title),
+      e => `a failed navigation (${e.message.split('\n')[0]})`);
+    assert.notEqual(shown, 'the program');
   } finally {
     await device.close();
     await site.close();

@@ -77,9 +77,7 @@ test('the page file served on its own asks for nothing that is not there', { tim
   await device.page.waitForLoadState('load');
   await nextFrame(device);
   assert.deepEqual(failed, []);
-  // Besides the browser's own look for a favicon.ico, which no page asks for and which logs
-  // nothing.
-  assert.deepEqual(site.requests.filter(name => name !== 'favicon.ico'), [path.basename(pageFile)]);
+  assert.deepEqual(site.requests, [path.basename(pageFile)]);
   assert.equal(await device.page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
 }));
 

@@ -44,8 +44,10 @@ async function fill(cache) {
 }
 
 self.addEventListener('install', event => {
-  // What an attempt cut short kept is this build's too: the next one fetches only the rest.
-  event.waitUntil(caches.open(cacheName).then(fill).then(() => self.skipWaiting()));
+  // Each attempt starts from an empty cache: what a failed one put there is not relied on
+  // (WebKitGTK was seen to lose it while still listing it).
+  event.waitUntil(caches.delete(cacheName).then(() => caches.open(cacheName)).then(fill)
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {

@@ -1,5 +1,5 @@
 # Writes the site folder OUT for a web server from the page PAGE: the page as index.html with
-# head.html (beside this file) added at the end of its head, the web app manifest and the icons,
+# head.html (beside this file) in place of its empty icon, the web app manifest and the icons,
 # and the service worker sw.js (beside this file), headed by its version, a hash of every file
 # of the site and of its own code, and each file's name and SHA-256, which the worker checks
 # what it keeps against. A build that changes any of them brings a new worker with a cache of
@@ -9,11 +9,14 @@ set(icons ${here}/../../data/icons/web)
 file(MAKE_DIRECTORY ${OUT}/icons)
 file(READ ${PAGE} page)
 file(READ ${here}/head.html head)
-string(FIND "${page}" "</head>" at)
+set(no_icon "<link rel=\"icon\" href=\"data:,\">\n")
+string(FIND "${page}" "${no_icon}" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "${PAGE} has no </head>")
+  message(FATAL_ERROR "${PAGE} has no ${no_icon}")
 endif()
 string(SUBSTRING "${page}" 0 ${at} before)
+string(LENGTH "${no_icon}" length)
+math(EXPR at "${at} + ${length}")
 string(SUBSTRING "${page}" ${at} -1 after)
 file(WRITE ${OUT}/index.html "${before}${head}${after}")
 file(COPY_FILE ${here}/manifest.webmanifest ${OUT}/manifest.webmanifest ONLY_IF_DIFFERENT)
