@@ -28,18 +28,18 @@ function gestures({ x, y }) {
   ];
 }
 
-// The fingers' events are sent at once, as a quick gesture's are: the browser takes them in
-// order.
+// The fingers' events one after another, each once the browser has taken the one before, as a
+// touch screen's come. Sent all at once, Chromium may take them out of order under load: a move
+// before its finger's press starts a sequence that no touch-action governs, and a pinch in,
+// taken backwards, zooms in.
 async function perform(fingers, paths) {
-  const events = [];
   for (const [i, points] of paths.entries())
-    events.push(fingers.press(i + 1, points[0]));
+    await fingers.press(i + 1, points[0]);
   for (let step = 1; step < paths[0].length; ++step)
     for (const [i, points] of paths.entries())
-      events.push(fingers.move(i + 1, points[step]));
+      await fingers.move(i + 1, points[step]);
   for (const i of paths.keys())
-    events.push(fingers.lift(i + 1));
-  await Promise.all(events);
+    await fingers.lift(i + 1);
 }
 
 // Sends every gesture from every point and gives what went wrong: a history entry left (the
