@@ -28,16 +28,18 @@ function gestures({ x, y }) {
   ];
 }
 
-// The fingers' events one after another, each once the browser has taken the one before, as a
-// touch screen's come. Sent all at once, Chromium may take them out of order under load: a move
-// before its finger's press starts a sequence that no touch-action governs, and a pinch in,
-// taken backwards, zooms in.
+// A gesture's moves are sent at once, as a quick gesture's come, but each press before them and
+// each lift after them once the browser has taken what came before: sent all at once, Chromium
+// under load was seen to zoom on a pinch in (a pinch taken backwards, in a touch sequence that
+// no touch-action governed), as if a move came before its finger's press or after its lift.
 async function perform(fingers, paths) {
   for (const [i, points] of paths.entries())
     await fingers.press(i + 1, points[0]);
+  const moves = [];
   for (let step = 1; step < paths[0].length; ++step)
     for (const [i, points] of paths.entries())
-      await fingers.move(i + 1, points[step]);
+      moves.push(fingers.move(i + 1, points[step]));
+  await Promise.all(moves);
   for (const i of paths.keys())
     await fingers.lift(i + 1);
 }
