@@ -9,7 +9,8 @@
 //   faults     how a file is answered instead, by name, or '*' for every one: one of `answers`
 //   down       every request fails, as without a network; dropConnections() ends those already
 //              open (a stalled or trickling answer)
-// `requests` lists the names asked for, in order. Like many static hosts it lets the browser
+// `requests` lists the names asked for, in order; `sent`, by name, how many bytes of a
+// trickling answer have been sent so far. Like many static hosts it lets the browser
 // keep what it serves for ten minutes, so a new build must get past the browser's HTTP cache.
 import http from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -25,7 +26,8 @@ function send(response, status, type, body) {
   response.end(body);
 }
 
-// Each misbehaviour: answers the request for `body`, the file it asks for.
+// Each misbehaviour: answers the request for `body`, the file it asks for, of the type `type`;
+// a trickle tells `progress` how many bytes it has sent.
 export const answers = {
   'error page': (response) => send(response, 200, types['.html'], html('Service Unavailable')),
   'server error': (response) => send(response, 500, types['.html'], html('Internal Server Error')),
@@ -37,7 +39,7 @@ export const answers = {
     response.write(body.subarray(0, body.length >> 1), () => response.destroy());
   },
   // 20 kB/s, in 2 kB every 100 ms.
-  trickle: (response, body, type) => {
+  trickle: (response, body, type, progress) => {
     response.writeHead(200, { 'Content-Type': type, 'Content-Length': body.length });
     let sent = 0;
     const timer = setInterval(() => {
@@ -47,6 +49,7 @@ export const answers = {
         return;
       }
       response.write(body.subarray(sent, sent += 2048));
+      progress(Math.min(sent, body.length));
     }, 100);
   },
   // The request taken and never answered, as behind a dead uplink.
@@ -54,7 +57,7 @@ export const answers = {
 };
 
 export async function serve(root, { mount = '/' } = {}) {
-  const site = { root, copied: {}, pages: {}, faults: {}, down: false, requests: [] };
+  const site = { root, copied: {}, pages: {}, faults: {}, down: false, requests: [], sent: {} };
   const server = http.createServer(async (request, response) => {
     if (site.down) {
       request.socket.destroy();
@@ -82,7 +85,7 @@ export async function serve(root, { mount = '/' } = {}) {
     }
     const fault = site.faults[name] ?? site.faults['*'];
     if (fault)
-      answers[fault](response, body, type);
+      answers[fault](response, body, type, bytes => { site.sent[name] = bytes; });
     else
       send(response, 200, type, body);
   });

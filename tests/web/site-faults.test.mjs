@@ -27,22 +27,26 @@ const devices = {
 };
 
 // What the server has and does while the device visits. `first` misbehaves already on the first
-// visit; `during` after it, given the server (and the device); `installs` is the build whose
-// worker must then have tried to install (sw.js changed), `kept` the files the kept copy must
-// hold again before the device goes offline.
+// visit; `during` after it, given the server (and the device); with `installs`, sw.js changed
+// and the second build's worker must have tried to install before the device goes offline;
+// `kept`, the build whose files the kept copy must hold again by then; `online(site)` checks
+// the server after the program started online.
 const cases = [
-  { name: 'a good server', during: site => { site.root = second.dir; }, installs: 'second' },
+  { name: 'a good server', during: site => { site.root = second.dir; }, installs: true },
   { name: 'an error page with status 200 for the page while the second build installs',
     during: site => { site.root = second.dir; site.faults['index.html'] = 'error page'; },
-    installs: 'second' },
+    installs: true },
   { name: 'the page cut off while the second build installs',
     during: site => { site.root = second.dir; site.faults['index.html'] = 'cut off'; },
-    installs: 'second' },
+    installs: true },
   { name: 'a server error for every address', during: site => { site.faults['*'] = 'server error'; } },
   { name: 'a login page with status 200 for every address',
     during: site => { site.faults['*'] = 'login page'; } },
   { name: 'every request taken and never answered', during: site => { site.faults['*'] = 'stall'; } },
-  { name: 'every file trickling at 20 kB/s', during: site => { site.faults['*'] = 'trickle'; } },
+  { name: 'every file trickling at 20 kB/s', during: site => { site.faults['*'] = 'trickle'; },
+    // The program starts before the server has sent a tenth of its page, 290 kB, which takes
+    // 15 s at that speed.
+    online: site => assert.ok(!(site.sent['index.html'] > 29_000), 'the program waited for the page') },
   { name: 'the manifest and an icon not found from the first visit on',
     first: site => Object.assign(site.faults, { 'manifest.webmanifest': 'not found',
                                                 'icons/polygon-angles-192.png': 'not found' }) },
@@ -53,7 +57,7 @@ const cases = [
     }),
     kept: 'first' },
   { name: 'sw.js copied before index.html',
-    during: site => { site.copied['sw.js'] = second.dir; }, installs: 'second' },
+    during: site => { site.copied['sw.js'] = second.dir; }, installs: true },
   { name: 'index.html copied before sw.js', during: site => { site.copied['index.html'] = second.dir; } },
 ];
 
@@ -84,6 +88,7 @@ test(c.name, { timeout: 120_000 }, async () => {
     site.requests.length = 0;
     await c.during?.(site, device);
     await start(device, site);
+    c.online?.(site);
     if (c.installs) {
       // The browser fetched the changed sw.js, its worker asked for the page, and the install
       // is over, whether it succeeded or not.
