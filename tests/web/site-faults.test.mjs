@@ -56,6 +56,10 @@ const cases = [
         await caches.delete(name);
     }),
     kept: 'first' },
+  { name: 'an icon the page never asks for gone from the kept copy',
+    during: (site, device) => device.evaluate(async () =>
+      (await caches.open((await caches.keys())[0])).delete('icons/polygon-angles-512.png')),
+    kept: 'first' },
   { name: 'sw.js copied before index.html',
     during: site => { site.copied['sw.js'] = second.dir; }, installs: true },
   { name: 'index.html copied before sw.js', during: site => { site.copied['index.html'] = second.dir; } },

@@ -76,7 +76,8 @@ self.addEventListener('fetch', event => {
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
     const kept = await cache.match(name);
-    if (!kept) {
+    // A visit fills in whatever is missing, the files the page never asks for too.
+    if (!kept || event.request.mode === 'navigate') {
       filling ??= fill(cache).catch(() => {}).finally(() => { filling = null; });
       event.waitUntil(filling);
     }
