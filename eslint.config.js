@@ -64,10 +64,10 @@ export default [
   },
   {
     // The site's service worker runs in a worker's scope; the build puts its version and the
-    // list of the site's files above it (web/site/write_site.cmake).
+    // site's files with their SHA-256 above it (web/site/write_site.cmake).
     files: ['web/site/sw.js'],
     languageOptions: {
-      globals: { ...globals.serviceworker, version: 'readonly', assets: 'readonly' },
+      globals: { ...globals.serviceworker, version: 'readonly', files: 'readonly' },
     },
   },
 ];

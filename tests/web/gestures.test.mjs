@@ -28,18 +28,20 @@ function gestures({ x, y }) {
   ];
 }
 
-// The fingers' events are sent at once, as a quick gesture's are: the browser takes them in
-// order.
+// A gesture's moves are sent at once, as a quick gesture's come, but each press before them and
+// each lift after them once the browser has taken what came before: sent all at once, Chromium
+// under load was seen to zoom on a pinch in (a pinch taken backwards, in a touch sequence that
+// no touch-action governed), as if a move came before its finger's press or after its lift.
 async function perform(fingers, paths) {
-  const events = [];
   for (const [i, points] of paths.entries())
-    events.push(fingers.press(i + 1, points[0]));
+    await fingers.press(i + 1, points[0]);
+  const moves = [];
   for (let step = 1; step < paths[0].length; ++step)
     for (const [i, points] of paths.entries())
-      events.push(fingers.move(i + 1, points[step]));
+      moves.push(fingers.move(i + 1, points[step]));
+  await Promise.all(moves);
   for (const i of paths.keys())
-    events.push(fingers.lift(i + 1));
-  await Promise.all(events);
+    await fingers.lift(i + 1);
 }
 
 // Sends every gesture from every point and gives what went wrong: a history entry left (the

@@ -1,81 +1,33 @@
 // The site for a web server (build-web/site/), served from http://localhost: the page is an
-// installable web app; after one visit it works with the network gone, the same program as from
-// a file; a second build served at the same address replaces the first on the next visit online,
-// and then offline too. Each test has a browser profile of its own.
+// installable web app whose markup names what an iPad reads at Add to Home Screen; after one
+// visit it works with the network gone, the same program as from a file; the page file served
+// on its own asks for nothing that is not there. Each test has a browser profile of its own.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
 import { nextFrame, canvasRgb, readExpected, firstDifference, pageFile } from './page.mjs';
-import { launchProfile } from './engines/chromium.mjs';
-import { tabOf } from './engines/shared.mjs';
 import { serve } from './serve.mjs';
+import { siteDir, filesOf, versionOf, chromiumDevice, started, takenOver } from './site.mjs';
 
-const siteDir = path.join(path.dirname(pageFile), 'site');
-
-// Runs `body(page, site, ctx, tab)` with the site folder `dir` served and a new browser profile,
-// `page` its Playwright page and `tab` the same as the other tests' tabs; every error of the page
-// fails the test.
+// Runs `body(device, site)` with the folder `dir` served and a new device; every error of the
+// page fails the test.
 async function withSite(dir, body) {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'polygon-angles-profile-'));
   const site = await serve(dir);
-  const ctx = await launchProfile(profile, { viewport: { width: 1024, height: 687 } });
+  const device = await chromiumDevice();
   try {
-    const page = ctx.pages()[0] ?? await ctx.newPage();
-    const tab = tabOf(page, () => ctx.close());
-    await body(page, site, ctx, tab);
-    assert.deepEqual(await tab.errors(), []);
+    await body(device, site);
+    assert.deepEqual(await device.errors(), []);
   } finally {
-    await ctx.close();
+    await device.close();
     await site.close();
-    await rm(profile, { recursive: true, force: true });
   }
 }
 
-async function started(page) {
-  await page.waitForFunction(() => window.polygonAngles?.state.ready);
-  await nextFrame(page);
-}
-
-// The version the build wrote into a site's service worker.
-async function versionOf(dir) {
-  const worker = await readFile(path.join(dir, 'sw.js'), 'utf8');
-  return worker.match(/^const version = '([0-9a-f]+)';$/m)[1];
-}
-
-// Resolves once the worker of `version` has taken over: it is active and controls the page, and
-// its cache is the only one left. Each step of a worker's life is a moment to look again.
-function takenOver(page, version) {
-  return page.evaluate(version => new Promise(resolve => {
-    const workers = navigator.serviceWorker;
-    const look = async () => {
-      const names = await caches.keys();
-      if (workers.controller?.state === 'activated' && names.length === 1 &&
-          names[0].endsWith(' ' + version))
-        resolve(names[0]);
-    };
-    const watch = worker => worker?.addEventListener('statechange', look);
-    workers.addEventListener('controllerchange', look);
-    workers.getRegistration().then(registration => {
-      registration.addEventListener('updatefound', () => watch(registration.installing));
-      [registration.installing, registration.waiting, registration.active].forEach(watch);
-      look();
-    });
-  }), version);
-}
-
-// The network gone: the server refuses every request and the browser is offline.
-async function goOffline(site, ctx) {
-  site.down = true;
-  await ctx.setOffline(true);
-}
-
 test('the browser finds the site installable', { timeout: 60_000 }, () =>
-  withSite(siteDir, async (page, site, ctx) => {
-    await page.goto(site.url);
-    await started(page);
+  withSite(siteDir, async (device, site) => {
+    const { page, ctx } = device;
+    await device.visit(site.url);
+    await started(device);
     const cdp = await ctx.newCDPSession(page);
     const manifest = await cdp.send('Page.getAppManifest');
     assert.equal(manifest.url, site.url + 'manifest.webmanifest');
@@ -84,77 +36,76 @@ test('the browser finds the site installable', { timeout: 60_000 }, () =>
     assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   }));
 
+// Safari reads these from the markup the server sent, not from what a script adds later.
+test('the site\'s page names its manifest, icons and home-screen metadata in its markup',
+     { timeout: 60_000 }, () =>
+  withSite(siteDir, async (device, site) => {
+    const markup = await (await fetch(site.url)).text();
+    const head = markup.slice(0, markup.indexOf('</head>'));
+    const named = [
+      ['link', 'rel', 'manifest', 'href', 'manifest.webmanifest'],
+      ['link', 'rel', 'icon', 'href', 'icons/polygon-angles-192.png'],
+      ['link', 'rel', 'apple-touch-icon', 'href', 'icons/polygon-angles-maskable-180.png'],
+      ['meta', 'name', 'apple-mobile-web-app-title', 'content', '多角形の性質の利用'],
+      ['meta', 'name', 'apple-mobile-web-app-capable', 'content', 'yes'],
+      ['meta', 'name', 'mobile-web-app-capable', 'content', 'yes'],
+      ['meta', 'name', 'apple-mobile-web-app-status-bar-style', 'content', 'default'],
+    ];
+    for (const [element, key, value, attribute, expected] of named) {
+      const tag = head.match(new RegExp(`<${element}\\b[^>]*\\b${key}="${value}"[^>]*>`))?.[0];
+      assert.ok(tag, `<${element} ${key}="${value}"> in the head`);
+      assert.equal(tag.match(new RegExp(`\\b${attribute}="([^"]*)"`))?.[1], expected, tag);
+      if (attribute === 'href') {
+        const response = await fetch(new URL(expected, site.url));
+        assert.equal(response.status, 200, expected);
+      }
+    }
+    // And the browser reads them as the page's.
+    await device.visit(site.url);
+    await started(device);
+    assert.equal(await device.page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href),
+                 site.url + 'icons/polygon-angles-maskable-180.png');
+  }));
+
+test('the page file served on its own asks for nothing that is not there', { timeout: 60_000 },
+     () => withSite(path.dirname(pageFile), async (device, site) => {
+  const failed = [];
+  device.page.on('response', r => { if (!r.ok()) failed.push(`${r.status()} ${r.url()}`); });
+  device.page.on('requestfailed', r => failed.push(`${r.failure()?.errorText} ${r.url()}`));
+  await device.visit(site.url + path.basename(pageFile));
+  await started(device);
+  await device.page.waitForLoadState('load');
+  await nextFrame(device);
+  assert.deepEqual(failed, []);
+  assert.deepEqual(site.requests, [path.basename(pageFile)]);
+  assert.equal(await device.page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
+}));
+
 // The network after the first visit: gone (the server refuses every request and the browser is
-// offline), or stalled (the server takes the page's request and never answers).
+// offline), or stalled (the server takes every request and never answers).
 const lostNetworks = [
-  { how: 'gone', lose: goOffline },
-  { how: 'stalled', lose: site => { site.stalled = true; } },
+  { how: 'gone', lose: async (site, device) => { site.down = true; await device.offline(true); } },
+  { how: 'stalled', lose: site => { site.faults['*'] = 'stall'; } },
 ];
 
 for (const { how, lose } of lostNetworks)
 test(`after one visit the site works with the network ${how}`, { timeout: 60_000 }, () =>
-  withSite(siteDir, async (page, site, ctx, tab) => {
-    await page.goto(site.url);
-    await started(page);
-    const cache = await takenOver(page, await versionOf(siteDir));
+  withSite(siteDir, async (device, site) => {
+    await device.visit(site.url);
+    await started(device);
     // Every file of the site but the worker itself is kept, under its address.
-    const files = (await readdir(siteDir, { recursive: true, withFileTypes: true }))
-      .filter(f => f.isFile() && f.name !== 'sw.js')
-      .map(f => path.relative(siteDir, path.join(f.parentPath, f.name))).sort();
-    const kept = await page.evaluate(async name => (await (await caches.open(name)).keys())
-      .map(request => new URL(request.url).pathname.slice(1)).sort(), cache);
-    assert.deepEqual(kept, files);
+    await takenOver(device, await versionOf(siteDir), await filesOf(siteDir));
 
-    await lose(site, ctx);
-    await page.reload();
-    await started(page);
+    await lose(site, device);
+    await device.page.reload({ waitUntil: 'commit' });
+    await started(device);
+    await nextFrame(device);
     for (const [click, file] of [[null, 'shown-gamen-4-3.rgb'], ['Command7_0', 'shown-gamen-4-4.rgb']]) {
       if (click) {
-        await page.click('#' + click);
-        await nextFrame(page);
+        await device.click(click);
+        await nextFrame(device);
       }
-      assert.equal(firstDifference(await canvasRgb(tab, 'gamen'), await readExpected(file), 846),
+      assert.equal(firstDifference(await canvasRgb(device, 'gamen'), await readExpected(file), 846),
                    null, file);
     }
   }));
-
-// A second build: the page with one element more, written into a site folder by the build's own
-// script, which gives its worker a new version.
-async function secondBuild() {
-  const dir = await mkdtemp(path.join(os.tmpdir(), 'polygon-angles-site-'));
-  const first = await readFile(pageFile, 'utf8');
-  const page = first.replace('<head>', '<head>\n<meta name="build" content="second">');
-  assert.notEqual(page, first);
-  await writeFile(path.join(dir, 'changed.html'), page);
-  execFileSync(process.env.POLYGON_ANGLES_CMAKE ?? 'cmake',
-               [`-DPAGE=${path.join(dir, 'changed.html')}`, `-DOUT=${path.join(dir, 'site')}`,
-                '-P', 'web/site/write_site.cmake']);
-  return dir;
-}
-
-test('a second build replaces the first on the next visit online', { timeout: 60_000 }, async () => {
-  const second = await secondBuild();
-  const secondSite = path.join(second, 'site');
-  try {
-    await withSite(siteDir, async (page, site, ctx) => {
-      const build = () => page.evaluate(() => document.querySelector('meta[name=build]')?.content ?? 'first');
-      await page.goto(site.url);
-      await started(page);
-      await takenOver(page, await versionOf(siteDir));
-      assert.equal(await build(), 'first');
-
-      site.root = secondSite;
-      await page.reload();
-      await started(page);
-      assert.equal(await build(), 'second', 'online, the first visit after the new build');
-      await takenOver(page, await versionOf(secondSite));
-
-      await goOffline(site, ctx);
-      await page.reload();
-      await started(page);
-      assert.equal(await build(), 'second', 'offline after that visit');
-    });
-  } finally {
-    await rm(second, { recursive: true, force: true });
-  }
-});

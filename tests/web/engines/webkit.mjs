@@ -67,14 +67,15 @@ export async function launch(env = {}) {
   await whenListening(port, driver);
 
   return {
-    async open(url, { width, height }) {
+    // `pageLoad`: how long a navigation may take, in ms (WebDriver's default is 300 s).
+    async open(url, { width, height, pageLoad = 300_000 }) {
       const session = await new Builder().usingServer(`http://${host}:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
       }).build();
       // The window's size is its outer size: the toolbar's height is added to it.
       // A script may wait as long as the tests' own waits, on a machine as loaded as CI's.
-      await session.manage().setTimeouts({ script: 120000 });
+      await session.manage().setTimeouts({ script: 120000, pageLoad });
       const window = session.manage().window();
       await window.setRect({ width, height });
       const [innerWidth, innerHeight] = await session.executeScript('return [innerWidth, innerHeight]');
@@ -115,6 +116,11 @@ export async function launch(env = {}) {
         async reload() {
           earlier.push(...await session.executeScript('return testErrors'));
           await load(() => session.navigate().refresh());
+        },
+        // Opens `url` in the same browser, which keeps what the earlier pages stored.
+        async go(url) {
+          earlier.push(...await session.executeScript('return window.testErrors ?? []'));
+          await load(() => session.get(url));
         },
         errors: async () => [...earlier, ...await session.executeScript('return testErrors')],
         close: () => session.quit(),
