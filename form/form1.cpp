@@ -30,6 +30,7 @@ Form1Update Form1::takeUpdate()
     update.caption = caption_ != shownCaption_;
     shownCaption_ = caption_;
     update.unload = std::exchange(unloading_, false);
+    update.restart = std::exchange(restarting_, false);
     return update;
 }
 

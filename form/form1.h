@@ -159,6 +159,7 @@ private:
     std::string caption_;
     std::string shownCaption_;
     bool unloading_ = false;
+    bool restarting_ = false;
     FontSpec font_;
     Inputs inputs_;
     OptionGroup options_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 
 void ByteWriter::u32(std::uint32_t v)
 {
@@ -19,7 +19,9 @@ void ByteWriter::count(std::uint32_t v)
 
 void ByteWriter::f32(float v)
 {
-    u32(std::bit_cast<std::uint32_t>(v));
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, 4); // std::bit_cast, which Emscripten's library lacks
+    u32(bits);
 }
 
 std::optional<std::uint8_t> ByteReader::byte()
@@ -60,7 +62,9 @@ std::optional<float> ByteReader::f32()
     const auto v = u32();
     if (!v)
         return std::nullopt;
-    return std::bit_cast<float>(*v);
+    float f;
+    std::memcpy(&f, &*v, 4);
+    return f;
 }
 
 namespace {

@@ -35,6 +35,7 @@ void Form1::initialScreenClick()
     clearTable();
     recordButton->setEnabled(true);
     ResetScreen();
+    restarting_ = true;
 }
 
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.

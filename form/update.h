@@ -24,6 +24,11 @@ struct Form1Update {
     bool caption = false;
     // 終了 asked the program to end.
     bool unload = false;
+    // 初期画面 began the lesson again: a snapshot a front end keeps of the last one is to go.
+    bool restart = false;
 
-    bool empty() const { return controls.empty() && boxes.empty() && !caption && !unload; }
+    bool empty() const
+    {
+        return controls.empty() && boxes.empty() && !caption && !unload && !restart;
+    }
 };

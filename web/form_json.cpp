@@ -207,6 +207,7 @@ std::string updateJson(const Form1& form, const Form1Update& update)
     else
         out += "null";
     flagField(out, "unload", update.unload);
+    flagField(out, "restart", update.restart);
     out += '}';
     return out;
 }

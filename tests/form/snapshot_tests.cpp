@@ -54,13 +54,14 @@ void fullTableWithTheLineToolOn(Form1& form)
     form.lineBoxes(0)->click();
 }
 
-// Notes over all of gamen and hyo, every colour by turns, a row every 7 pixels: far more than a
-// lesson writes.
+// Notes over all of gamen and hyo, every pen colour and width by turns (no eraser), a row every
+// 7 pixels: far more than a lesson writes.
 void denseNotes(Form1& form)
 {
+    const int pens[] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 11};
     form.memoButton->click();
     for (int y = 2, i = 0; y < 460; y += 7, ++i) {
-        form.penColourOptions(i % 12)->click();
+        form.penColourOptions(pens[i % 10])->click();
         drag(form.gamen, {{0, y}, {845, y + 3}});
         if (y < 160)
             drag(form.hyo, {{0, y}, {1008, y + 2}});

@@ -9,7 +9,7 @@
 //   click(id)              clicks the element with that id
 //   mouseDown(x, y, button), mouseMove(x, y), mouseUp(x, y, button)
 //                          the mouse at page coordinates; button 'left' (the default) or 'right'
-//   reload(), close(), errors() (the page's errors so far)
+//   reload(), close(), errors() (the page's errors so far), screenshot() (a PNG of the tab)
 //   rightButtonSticks      true where the right button cannot be released: a press of it
 //                          then holds it down for the rest of the page's life
 import { pathToFileURL } from 'node:url';
@@ -145,6 +145,11 @@ export function firstDifference(actual, expected, width) {
     }
   }
   return null;
+}
+
+// All of what a tab shows, as { width, height, rgb } (RGB bytes row by row).
+export async function tabScreenshotRgb(tab) {
+  return decodePng(await tab.screenshot());
 }
 
 // The part `clip` (CSS pixels) of what the page shows, as { width, height, rgb } in screen

@@ -38,7 +38,14 @@ export async function launch() {
       });
       const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      return { ...tab, ctx, page, refused };
+      // Another tab of the same context, its storage and all.
+      const openBeside = async () => {
+        const other = await ctx.newPage();
+        const beside = tabOf(other, () => other.close());
+        await other.goto(url);
+        return beside;
+      };
+      return { ...tab, ctx, page, refused, openBeside };
     },
     close: () => browser.close(),
   };

@@ -8,13 +8,19 @@ export async function launch() {
     browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
     executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr' });
   return {
-    async open(url, { width, height }) {
+    async open(url, { width, height, init }) {
       const ctx = await browser.createBrowserContext();
-      const page = await ctx.newPage();
-      await page.setViewport({ width, height });
-      const tab = tabOf(page, () => ctx.close());
-      await page.goto(url);
-      return tab;
+      const newTab = async close => {
+        const page = await ctx.newPage();
+        await page.setViewport({ width, height });
+        for (const script of [init ?? []].flat())
+          await page.evaluateOnNewDocument(script);
+        const tab = tabOf(page, close ?? (() => page.close()));
+        await page.goto(url);
+        return tab;
+      };
+      // openBeside: another tab of the same context, its storage and all.
+      return { ...await newTab(() => ctx.close()), openBeside: () => newTab() };
     },
     close: () => browser.close(),
   };

@@ -113,6 +113,7 @@ export async function launch(env = {}) {
           await load(() => session.navigate().refresh());
         },
         errors: async () => [...earlier, ...await session.executeScript('return testErrors')],
+        screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
         close: () => session.quit(),
       };
     },

@@ -1,0 +1,171 @@
+// The lesson survives a reload of its tab, in any engine: the same screenshot after it. A new
+// tab, 初期画面, a damaged snapshot and storage that refuses give the start-up screen, and the
+// page works as ever.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { engine, launch, open, reload, nextFrame, canvasRgb, tabScreenshotRgb, firstDifference,
+         readExpected } from './page.mjs';
+import { gamen, hyo, blue, red, assertPixels, click } from './lesson.mjs';
+
+const browser = await launch();
+after(() => browser.close());
+
+const key = 'polygon-angles-lesson';
+const lines = JSON.parse(await readExpected('replays.json'))
+  .find(r => r.name === 'two-lines-on-the-pentagon');
+const blueLine = lines.steps.filter(s => s.drag).map(s => s.drag)[0];
+
+async function drag(tab, box, points) {
+  const at = ([x, y]) => [Math.round(box.x + x), Math.round(box.y + y)];
+  await tab.mouseDown(...at(points[0]));
+  for (const point of points.slice(1))
+    await tab.mouseMove(...at(point));
+  await tab.mouseUp(...at(points.at(-1)));
+  await nextFrame(tab);
+}
+
+// The screen is taken with no element focused (a click focuses its control; a reload focuses
+// none) and the pointer over none, on the form's face between the boxes.
+
+// WebKitGTK antialiases the controls' text of a reloaded page a few levels apart from its first
+// load, so there the screen is compared as both boxes' pixels and every control's state; the
+// other engines compare the whole screenshot too.
+const wholeScreen = !engine.startsWith('webkit');
+
+// What a tab shows: its screenshot, both boxes' pixels, each control's caption and state.
+async function screen(tab) {
+  await tab.evaluate(() => document.activeElement?.blur());
+  await tab.mouseMove(858, 515);
+  await nextFrame(tab);
+  const controls = await tab.evaluate(() => [...document.querySelectorAll('#form [id]')].map(el => {
+    const input = el.querySelector('input') ?? el;
+    const style = getComputedStyle(el);
+    return [el.id, el.textContent, input.checked, input.disabled, style.fontFamily, style.fontSize,
+            style.fontStretch, style.fontWeight, style.color].join(' ');
+  }));
+  return { shot: wholeScreen ? await tabScreenshotRgb(tab) : null, controls,
+           gamen: await canvasRgb(tab, 'gamen'), hyo: await canvasRgb(tab, 'hyo') };
+}
+
+function assertSameScreen(actual, expected, what) {
+  assert.equal(firstDifference(actual.gamen, expected.gamen, gamen.width), null, `${what}: gamen`);
+  assert.equal(firstDifference(actual.hyo, expected.hyo, hyo.width), null, `${what}: hyo`);
+  assert.deepEqual(actual.controls, expected.controls, `${what}: the controls`);
+  if (wholeScreen)
+    assert.equal(firstDifference(actual.shot.rgb, expected.shot.rgb, actual.shot.width), null, what);
+}
+
+// Two recorded columns, blue notes on both boxes, a blue line, the pen on again. The grid's
+// click is the last input, made in the page together with the page's hiding, so that only the
+// hiding can have kept it: returns whether the hiding wrote to storage.
+async function lesson(tab) {
+  await click(tab, 'Command8');
+  await click(tab, 'Command6_0');
+  await click(tab, 'Command8');
+  await click(tab, 'Command3');
+  await click(tab, 'Option1_6');
+  await drag(tab, gamen, [[100, 30], [200, 60], [300, 30]]);
+  await drag(tab, hyo, [[600, 140], [700, 120], [800, 140]]);
+  await click(tab, 'Command5');
+  await click(tab, 'Option2_2');
+  await drag(tab, gamen, blueLine);
+  await click(tab, 'Command3');
+  const kept = await tab.evaluate(() => {
+    document.getElementById('Command4').click();
+    let writes = 0;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (...args) {
+      ++writes;
+      return setItem.apply(this, args);
+    };
+    dispatchEvent(new Event('pagehide'));
+    Storage.prototype.setItem = setItem;
+    return writes;
+  });
+  await nextFrame(tab);
+  return kept;
+}
+
+// Every storage call throws, as where storage is refused.
+function refuseStorage() {
+  for (const name of ['getItem', 'setItem', 'removeItem'])
+    Storage.prototype[name] = () => { throw new DOMException('refused', 'SecurityError'); };
+}
+
+test('a lesson comes back after a reload; a new tab, 初期画面 and a damaged snapshot start anew', async () => {
+  const tab = await open(browser);
+  const startUp = await screen(tab);
+  assert.equal(await lesson(tab), 1, 'hiding the page keeps the lesson');
+  const taught = await screen(tab);
+  assert.notDeepEqual(taught.controls, startUp.controls);
+
+  await reload(tab);
+  assertSameScreen(await screen(tab), taught, 'the lesson after a reload');
+  // The restored pen draws on as before.
+  await drag(tab, gamen, [[400, 310], [500, 310]]);
+  await assertPixels(tab, gamen, [[412, 310], [437, 310], [462, 310]], red, 'a note after the reload, red as the pen starts');
+
+  await click(tab, 'Command1');
+  await reload(tab);
+  assertSameScreen(await screen(tab), startUp, '初期画面, then a reload');
+  assert.equal(await tab.evaluate(key => sessionStorage.getItem(key), key), null, 'nothing kept');
+
+  // A snapshot with one character changed in its middle.
+  await lesson(tab);
+  await tab.evaluate(key => {
+    const s = sessionStorage.getItem(key);
+    const i = s.length >> 1;
+    sessionStorage.setItem(key, s.slice(0, i) + (s[i] === 'A' ? 'B' : 'A') + s.slice(i + 1));
+    // Kept as it is through the reload.
+    Storage.prototype.setItem = () => {};
+  }, key);
+  await reload(tab);
+  assertSameScreen(await screen(tab), startUp, 'a damaged snapshot');
+  assert.deepEqual(await tab.errors(), []);
+
+  // A new tab beside the one that keeps a lesson (in WebKit, whose driver holds one page at a
+  // time, a new browser).
+  await lesson(tab);
+  if (!tab.openBeside)
+    await tab.close();
+  const beside = tab.openBeside ? await tab.openBeside() : await open(browser);
+  assertSameScreen(await screen(beside), startUp, 'a new tab');
+  await beside.close();
+  if (tab.openBeside)
+    await tab.close();
+});
+
+test('where storage is full or refused, the page works and keeps nothing', async () => {
+  const cases = [
+    { name: 'full', async before(tab) {
+      await tab.evaluate(() => {
+        let i = 0;
+        for (const size of [1 << 20, 1 << 14, 1 << 8, 1]) {
+          const chunk = 'x'.repeat(size);
+          try {
+            for (;;)
+              sessionStorage.setItem('filler' + i++, chunk);
+          } catch {
+            // Full for this size: the next is smaller.
+          }
+        }
+      });
+    } },
+    { name: 'refused', init: refuseStorage, async before(tab) { await tab.evaluate(refuseStorage); } },
+  ];
+  for (const c of cases) {
+    const tab = await open(browser, { init: c.init });
+    const startUp = await screen(tab);
+    await c.before(tab);
+    await lesson(tab);
+    await assertPixels(tab, gamen, [[160, 48]], blue, `the note, storage ${c.name}`);
+    await reload(tab);
+    if (c.name === 'refused')
+      await tab.evaluate(refuseStorage);
+    assertSameScreen(await screen(tab), startUp, `storage ${c.name}: a reload starts anew`);
+    await lesson(tab);
+    await assertPixels(tab, hyo, [[650, 130]], blue, `the note after the reload, storage ${c.name}`);
+    assert.deepEqual(await tab.errors(), [], c.name);
+    await tab.close();
+  }
+});
