@@ -102,6 +102,48 @@ async function callsOfAClick() {
 }
 const clickCalls = await callsOfAClick();
 
+// A pen stroke on gamen, 200 moves of the mouse with its button held: the median time of its
+// frames, from each frame's start to the end of its rendering (as for a click), and how many
+// snapshots the page took during it (it takes none while a press is held); then the time one
+// snapshot of that lesson takes to be made and kept, which the page spends once the page is idle.
+async function stroke() {
+  const { ctx, page } = await open(browser);
+  await page.click('#Command3');
+  await page.evaluate(() => compiling.then(core => {
+    window.strokeFrames = [];
+    window.snapshots = 0;
+    const take = core._pa_snapshot;
+    core._pa_snapshot = () => { ++snapshots; return take(); };
+    const frame = start => {
+      setTimeout(() => strokeFrames.push(performance.now() - start));
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }));
+  const box = await page.locator('#gamen').boundingBox();
+  await page.mouse.move(box.x + 100, box.y + 100);
+  await page.mouse.down();
+  for (let i = 0; i < 200; ++i)
+    await page.mouse.move(box.x + 100 + 3 * i, box.y + 100 + 150 * Math.sin(i / 20));
+  const during = await page.evaluate(() => ({ frames: strokeFrames.slice(), snapshots }));
+  await page.mouse.up();
+  const keep = await page.evaluate(() => compiling.then(core => {
+    const start = performance.now();
+    sessionStorage.setItem('bench', pageText.coreText(core, core._pa_snapshot()));
+    return [performance.now() - start, sessionStorage.getItem('bench').length];
+  }));
+  await ctx.close();
+  return { frame: median(during.frames), frames: during.frames.length, snapshots: during.snapshots,
+           keep: keep[0], snapshotLength: keep[1] };
+}
+const strokes = [];
+for (let r = 0; r < 5; ++r)
+  strokes.push(await stroke());
+const strokeFrame = median(strokes.map(s => s.frame));
+const strokeSnapshots = strokes.reduce((n, s) => n + s.snapshots, 0);
+const keepTime = median(strokes.map(s => s.keep));
+const snapshotLength = strokes[0].snapshotLength;
+
 const screens = { small: { width: 1024, height: 687, deviceScaleFactor: 1 },
                   large: { width: 3840, height: 2160, deviceScaleFactor: 2 } };
 const clicks = { small: [], large: [] }, memory = { small: [], large: [] };
@@ -123,6 +165,7 @@ await browser.close();
 const firstFrame = name => starts[name].firstFrame;
 const rendered = name => starts[name].rendered;
 console.log(JSON.stringify({
+  strokeFrame, strokeSnapshots, keepTime, snapshotLength,
   clickCalls, smallClick: median(clicks.small), largeClick: median(clicks.large),
   smallMemory: median(memory.small), largeMemory: median(memory.large),
   simd, plain,
