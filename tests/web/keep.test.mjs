@@ -1,11 +1,15 @@
-// The lesson survives a reload of its tab, in any engine: the same screenshot after it. A new
-// tab, 初期画面, a damaged snapshot and storage that refuses give the start-up screen, and the
-// page works as ever.
+// The lesson survives a reload of its tab, in any engine: the same screenshot after it, and
+// after Back from another page of its server. A new tab, 初期画面, a damaged snapshot and storage
+// that refuses give the start-up screen, and the page works as ever.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { engine, launch, open, reload, nextFrame, canvasRgb, tabScreenshotRgb, firstDifference,
-         readExpected } from './page.mjs';
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { engine, launch, open, reload, back, nextFrame, canvasRgb, tabScreenshotRgb,
+         firstDifference, readExpected, pageFile } from './page.mjs';
 import { gamen, hyo, blue, red, assertPixels, click } from './lesson.mjs';
+import { serve } from './serve.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -167,5 +171,67 @@ test('where storage is full or refused, the page works and keeps nothing', async
     await assertPixels(tab, hyo, [[650, 130]], blue, `the note after the reload, storage ${c.name}`);
     assert.deepEqual(await tab.errors(), [], c.name);
     await tab.close();
+  }
+});
+
+// Records in the page whether it comes back from the browser's back-forward cache.
+function watchReturn() {
+  addEventListener('pageshow', e => { window.cameBack = e.persisted; });
+}
+
+// Resolves once the site's worker controls the page (at most 20 s), so that it takes the page
+// over before the page is left, not while the browser keeps it for Back (which would evict it).
+function controlled() {
+  const workers = navigator.serviceWorker;
+  if (!workers || workers.controller)
+    return true;
+  return new Promise(resolve => {
+    workers.addEventListener('controllerchange', () => resolve(true));
+    setTimeout(() => resolve(false), 20000);
+  });
+}
+
+// The site (build-web/site/) served with two plain pages beside it. In Chromium both ways back:
+// Playwright's browser, which keeps no page for Back, so the lesson comes from its snapshot, and
+// one with the back-forward cache on. Elsewhere the engine's own way: where it keeps a plain page
+// for Back, it must keep the lesson's page too (nothing of the page, as an unload handler, may
+// stop it).
+test('Back from another page of the server shows the same lesson', async t => {
+  const dir = await mkdtemp(path.join(os.tmpdir(), 'polygon-angles-back-'));
+  await cp(path.join(path.dirname(pageFile), 'site'), dir, { recursive: true });
+  for (const name of ['other', 'third'])
+    await writeFile(path.join(dir, name + '.html'), `<!doctype html><link rel="icon" href="data:,"><title>${name}</title><p>${name}`);
+  const site = await serve(dir);
+  const browsers = [{ name: engine, browser }];
+  if (engine === 'chromium')
+    browsers.push({ name: 'chromium with its back-forward cache', browser: await launch({ backForwardCache: true }) });
+  try {
+    for (const { name, browser } of browsers) {
+      const tab = await open(browser, { url: site.url });
+      assert.equal(await tab.evaluate(controlled), true, `${name}: the site's worker controls the page`);
+      await lesson(tab);
+      const taught = await screen(tab);
+      await tab.evaluate(watchReturn);
+      await tab.navigate(site.url + 'other.html');
+      await tab.evaluate(watchReturn);
+      await tab.navigate(site.url + 'third.html');
+      await tab.back();
+      const plainKept = await tab.evaluate(() => window.cameBack === true);
+      await back(tab);
+      assertSameScreen(await screen(tab), taught, `${name}: the lesson after Back`);
+      const [kept, reasons] = await tab.evaluate(() => [window.cameBack === true,
+        JSON.stringify(performance.getEntriesByType('navigation')[0].notRestoredReasons ?? null)]);
+      if (plainKept)
+        assert.equal(kept, true, `${name} keeps a plain page for Back but not the lesson's: ${reasons}`);
+      t.diagnostic(`${name}: the lesson ${kept ? 'from the back-forward cache' : 'from its snapshot'}` +
+                   (plainKept ? '' : ', a plain page not kept for Back either'));
+      assert.deepEqual(await tab.errors(), [], name);
+      await tab.close();
+    }
+  } finally {
+    if (browsers[1])
+      await browsers[1].browser.close();
+    await site.close();
+    await rm(dir, { recursive: true, force: true });
   }
 });

@@ -17,7 +17,9 @@ export async function launch() {
           await page.evaluateOnNewDocument(script);
         const tab = tabOf(page, close ?? (() => page.close()));
         await page.goto(url);
-        return tab;
+        // Puppeteer's goBack waits for a load, which a page restored from the back-forward cache
+        // never has; BiDi's traversal ends once the page is there.
+        return { ...tab, back: () => page.mainFrame().browsingContext.traverseHistory(-1) };
       };
       // openBeside: another tab of the same context, its storage and all.
       return { ...await newTab(() => ctx.close()), openBeside: () => newTab() };
