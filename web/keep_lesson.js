@@ -3,9 +3,12 @@
 // form (form/snapshot_format.h), on this device only, under one key. In a tab it is kept in the
 // tab's sessionStorage, which the browser drops with the tab: a new tab, a new window or the next
 // day starts as at start-up. An installed app (display-mode standalone; on iOS
-// navigator.standalone) has no tab, and its sessionStorage does not outlive the system ending
-// the app, so there it is kept in localStorage with the time it was taken, and lapses after
-// eight hours or at midnight. 初期画面 and 終了 remove it. It is taken when the page is hidden and
+// navigator.standalone) has no tab to restore: the home-screen app on an iPad that the system
+// ended in the background loads anew when it is opened again, and its sessionStorage ends with
+// the app's process; an installed app's window on a Chromebook, once closed, opens as a new one.
+// Its localStorage outlives both, so there the lesson is kept in localStorage with the time it
+// was taken, and lapses after eight hours or once the date changed, so that it is not back the
+// next morning. 初期画面 and 終了 remove it. It is taken when the page is hidden and
 // after inputs once the page is idle (at most about a second after the last), never while a
 // press is held. Where storage is refused, full or absent, nothing is kept and nothing is said.
 const pageKeeping = (() => {

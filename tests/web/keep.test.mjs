@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { engine, launch, open, reload, back, nextFrame, canvasRgb, tabScreenshotRgb,
+import { engine, launch, open, openBeside, reload, back, nextFrame, canvasRgb, tabScreenshotRgb,
          firstDifference, readExpected, pageFile } from './page.mjs';
 import { gamen, hyo, blue, red, assertPixels, click } from './lesson.mjs';
 import { serve } from './serve.mjs';
@@ -105,6 +105,7 @@ test('a lesson comes back after a reload; a new tab, 初期画面 and a damaged 
 
   await reload(tab);
   assertSameScreen(await screen(tab), taught, 'the lesson after a reload');
+  assert.equal(await tab.evaluate(() => localStorage.length), 0, 'a tab keeps nothing in localStorage');
   // The restored pen draws on as before.
   await drag(tab, gamen, [[400, 310], [500, 310]]);
   await assertPixels(tab, gamen, [[412, 310], [437, 310], [462, 310]], red, 'a note after the reload, red as the pen starts');
@@ -132,7 +133,7 @@ test('a lesson comes back after a reload; a new tab, 初期画面 and a damaged 
   await lesson(tab);
   if (!tab.openBeside)
     await tab.close();
-  const beside = tab.openBeside ? await tab.openBeside() : await open(browser);
+  const beside = tab.openBeside ? await openBeside(tab) : await open(browser);
   assertSameScreen(await screen(beside), startUp, 'a new tab');
   await beside.close();
   if (tab.openBeside)
@@ -170,6 +171,56 @@ test('where storage is full or refused, the page works and keeps nothing', async
     await lesson(tab);
     await assertPixels(tab, hyo, [[650, 130]], blue, `the note after the reload, storage ${c.name}`);
     assert.deepEqual(await tab.errors(), [], c.name);
+    await tab.close();
+  }
+});
+
+// The installed app, as its page sees it: where the display mode is standalone, and on iOS.
+function standaloneDisplay() {
+  const matchMedia = window.matchMedia;
+  window.matchMedia = query => matchMedia.call(window, query === '(display-mode: standalone)' ? 'all' : query);
+}
+function homeScreenApp() {
+  Object.defineProperty(Navigator.prototype, 'standalone', { get: () => true });
+}
+
+// An init script that sets the page's clock (Date.now) to `time` when the page starts.
+const clockAt = time => `{
+  const shift = ${time} - Date.now(), now = Date.now;
+  Date.now = () => now() + shift;
+}`;
+
+// In Tokyo's time, which has no summer time: month 1 to 12.
+const tokyo = (month, day, hour, minute) => Date.UTC(2025, month - 1, day, hour - 9, minute);
+const minutes = 60 * 1000;
+
+// The installed app's window is closed and opened again (the system ended it in the background,
+// or it was relaunched): a new page of the same context, with the same local storage, at the
+// time `now`. The lesson is back until it lapses: after eight hours, or once the date changed;
+// 初期画面 ends it at once.
+test('the installed app keeps the lesson through a relaunch until it lapses', { skip: engine !== 'chromium' }, async () => {
+  const morning = tokyo(6, 10, 8, 0);
+  const cases = [
+    { name: 'within eight hours', now: morning + 479 * minutes, back: true },
+    { name: 'on iOS, a minute later', standalone: homeScreenApp, now: morning + minutes, back: true },
+    { name: 'eight hours later', now: morning + 481 * minutes, back: false },
+    { name: 'after midnight, 90 minutes later', at: tokyo(6, 10, 23, 0), now: tokyo(6, 11, 0, 30), back: false },
+    { name: '初期画面, a minute later', end: tab => click(tab, 'Command1'), now: morning + minutes, back: false },
+  ];
+  for (const { name, standalone = standaloneDisplay, at = morning, now, back, end } of cases) {
+    const tab = await open(browser, { init: [standalone, clockAt(at)], timezoneId: 'Asia/Tokyo' });
+    const startUp = await screen(tab);
+    await lesson(tab);
+    await end?.(tab);
+    const taught = await screen(tab);
+    const kept = await tab.evaluate(key => [localStorage.getItem(key) !== null, sessionStorage.length], key);
+    assert.deepEqual(kept, [!end, 0], `${name}: kept in localStorage only, until 初期画面`);
+    await tab.page.close();
+    const relaunched = await openBeside(tab, { init: [standalone, clockAt(now)] });
+    assertSameScreen(await screen(relaunched), back ? taught : startUp, `${name}: relaunched`);
+    if (!back)
+      assert.equal(await relaunched.evaluate(key => localStorage.getItem(key), key), null, `${name}: nothing kept`);
+    assert.deepEqual(await relaunched.errors(), [], name);
     await tab.close();
   }
 });

@@ -64,6 +64,14 @@ export async function open(browser, { width = 1024, height = 687, file = pageFil
   return tab;
 }
 
+// Opens the page in another tab of `tab`'s browser context (tab.openBeside, which Chromium's takes
+// `init` for) and waits until it is ready.
+export async function openBeside(tab, options) {
+  const beside = await tab.openBeside(options);
+  await ready(beside);
+  return beside;
+}
+
 // Reloads the page and waits until it is ready again.
 export async function reload(tab) {
   await tab.reload();

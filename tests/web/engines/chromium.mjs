@@ -20,6 +20,12 @@ export function launchProfile(dir, context = {}) {
   return chromium.launchPersistentContext(dir, { ...options(), ...context });
 }
 
+// Runs `init`, a function or a list of them, in each document of the page before its own scripts.
+async function addInit(page, init) {
+  for (const script of [init ?? []].flat())
+    await page.addInitScript(script);
+}
+
 // With `backForwardCache`, the browser keeps the pages a tab leaves for Back, as Chromium does
 // outside automation; Playwright turns that off by default.
 export async function launch({ backForwardCache = false } = {}) {
@@ -30,8 +36,7 @@ export async function launch({ backForwardCache = false } = {}) {
     async open(url, { width, height, init, ...context }) {
       const ctx = await browser.newContext({ viewport: { width, height }, ...context });
       const page = await ctx.newPage();
-      for (const script of [init ?? []].flat())
-        await page.addInitScript(script);
+      await addInit(page, init);
       const refused = [];
       const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';
       await page.route('**', route => {
@@ -43,9 +48,10 @@ export async function launch({ backForwardCache = false } = {}) {
       });
       const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      // Another tab of the same context, its storage and all.
-      const openBeside = async () => {
+      // Another tab of the same context, its storage and all, with init scripts of its own.
+      const openBeside = async ({ init } = {}) => {
         const other = await ctx.newPage();
+        await addInit(other, init);
         const beside = tabOf(other, () => other.close());
         await other.goto(url);
         return beside;
