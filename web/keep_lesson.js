@@ -15,7 +15,7 @@ const pageKeeping = (() => {
   const key = 'polygon-angles-lesson';
   const lapse = 8 * 60 * 60 * 1000;
   const installed = matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
-  let core = null;
+  let core = null;          // the module, once there is storage to keep its lesson in
   let unsaved = false;      // an input changed the form since it was last kept
   let waiting = 0;          // the timer of the save after the last input
   let pressed = () => false;
@@ -80,6 +80,13 @@ const pageKeeping = (() => {
   // The form is made by `module`: what was kept of its lesson is restored, before the page makes
   // its elements from the form. `isPressed` tells whether a press is held on a box.
   function start(module, isPressed) {
+    // Where there is no storage at all, the page runs as if it kept nothing: it takes no
+    // snapshot and sets no timer.
+    try {
+      storage();
+    } catch {
+      return;
+    }
     core = module;
     pressed = isPressed;
     const snapshot = read();
@@ -99,6 +106,8 @@ const pageKeeping = (() => {
   // An input changed the form (`update`, the core's update): it is kept once the page is idle,
   // or what is kept goes.
   function changed(update) {
+    if (!core)
+      return;
     if (update.restart || update.unload) {
       forget();
       return;

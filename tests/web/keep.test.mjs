@@ -7,7 +7,7 @@ import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { engine, launch, open, openBeside, reload, back, nextFrame, canvasRgb, tabScreenshotRgb,
-         firstDifference, readExpected, pageFile } from './page.mjs';
+         firstDifference, readExpected, pageFile, withoutStorage } from './page.mjs';
 import { gamen, hyo, blue, red, assertPixels, click } from './lesson.mjs';
 import { serve } from './serve.mjs';
 
@@ -90,6 +90,12 @@ async function lesson(tab) {
   return kept;
 }
 
+// Resolves once the page has kept what the last input changed: its keeping waits 300 ms after
+// an input, then for the page to be idle, which comes before this idle callback.
+function keptOnceIdle() {
+  return new Promise(resolve => setTimeout(() => (window.requestIdleCallback ?? setTimeout)(resolve), 600));
+}
+
 // Every storage call throws, as where storage is refused.
 function refuseStorage() {
   for (const name of ['getItem', 'setItem', 'removeItem'])
@@ -140,7 +146,7 @@ test('a lesson comes back after a reload; a new tab, 初期画面 and a damaged 
     await tab.close();
 });
 
-test('where storage is full or refused, the page works and keeps nothing', async () => {
+test('where storage is full, refused or absent, the page works and keeps nothing', async () => {
   const cases = [
     { name: 'full', async before(tab) {
       await tab.evaluate(() => {
@@ -157,6 +163,7 @@ test('where storage is full or refused, the page works and keeps nothing', async
       });
     } },
     { name: 'refused', init: refuseStorage, async before(tab) { await tab.evaluate(refuseStorage); } },
+    { name: 'absent', init: withoutStorage, async before(tab) { await tab.evaluate(withoutStorage); } },
   ];
   for (const c of cases) {
     const tab = await open(browser, { init: c.init });
@@ -165,11 +172,12 @@ test('where storage is full or refused, the page works and keeps nothing', async
     await lesson(tab);
     await assertPixels(tab, gamen, [[160, 48]], blue, `the note, storage ${c.name}`);
     await reload(tab);
-    if (c.name === 'refused')
-      await tab.evaluate(refuseStorage);
+    if (c.init)
+      await tab.evaluate(c.init);
     assertSameScreen(await screen(tab), startUp, `storage ${c.name}: a reload starts anew`);
     await lesson(tab);
     await assertPixels(tab, hyo, [[650, 130]], blue, `the note after the reload, storage ${c.name}`);
+    await tab.evaluate(keptOnceIdle);
     assert.deepEqual(await tab.errors(), [], c.name);
     await tab.close();
   }

@@ -45,6 +45,14 @@ export function withoutSimd() {
   WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
 }
 
+// For an init script: the page's storage as where the browser refuses it at all, every access
+// to sessionStorage or localStorage throwing.
+export function withoutStorage() {
+  for (const name of ['sessionStorage', 'localStorage'])
+    Object.defineProperty(window, name, { configurable: true,
+      get() { throw new DOMException('refused', 'SecurityError'); } });
+}
+
 // Opens `file` (the page by default), or the page a test serves at `url`, in a tab of the given
 // size; the page is ready and has shown its first frame. Chromium takes Playwright's context
 // options too, and `init`, a function or a list of them run in the page before its own scripts.
