@@ -22,6 +22,7 @@ const pageScripts = [
   ['pointer_input.js', ['pagePointer']],
   ['form_elements.js', ['pageElements']],
   ['frames.js', ['pageFrames']],
+  ['keep_lesson.js', ['pageKeeping']],
   ['page.js', ['polygonAngles']],
   ['start_page.js', []],
 ];

@@ -41,6 +41,7 @@ Form1Update Form1::takeUpdate()
     shownCaption_ = caption_;
     update.unload = std::exchange(unloading_, false);
     update.announcement = std::exchange(announcement_, {});
+    update.restart = std::exchange(restarting_, false);
     return update;
 }
 

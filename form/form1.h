@@ -14,13 +14,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The program's one form, without any toolkit: it owns all state, every control and every
 // handler. Handlers of a subsystem live in their own source file (startup.cpp, side_count.cpp,
 // grid.cpp, reset_screen.cpp, pen_handlers.cpp, line_handlers.cpp, table_handlers.cpp,
-// mouse_handlers.cpp); the logic they need without a form lives in model/, drawing/, tools/
-// and table/. A front end shows the controls and passes the user's input to them; the text
+// mouse_handlers.cpp, snapshot.cpp); the logic they need without a form lives in model/, drawing/,
+// tools/ and table/. A front end shows the controls and passes the user's input to them; the text
 // renderer it provides measures captions and prints the table's numbers. After each input the
 // front end takes one update (takeUpdate) and shows it.
 // Controls and state are public so that front ends and tests can drive and read the form.
@@ -46,6 +47,11 @@ public:
     void onInputHandled(std::function<void()> handled) { handled_ = std::move(handled); }
     // What changed since the last call (the first one: since the form was made).
     Form1Update takeUpdate();
+    // Everything the user sees, as text for the front end to keep (form/snapshot_format.h).
+    std::string takeSnapshot() const;
+    // Brings back what a snapshot holds, as one input whose update shows all of both boxes;
+    // a snapshot that is damaged, of another version or invalid changes nothing: false.
+    bool restoreSnapshot(std::string_view snapshot);
 
     // --- State ---------------------------------------------------------------------------
     FigureState figure;
@@ -140,6 +146,7 @@ private:
     // nameLabel and redraws.
     void stepSides(std::int16_t& count, int index, int fewest, int most, Label* nameLabel);
     void selectStartingCase();
+    void layEdgeLines();
     void setUpGrid();
     void setGridVisible(bool visible);
     void showToolState();
@@ -164,6 +171,7 @@ private:
     bool unloading_ = false;
     std::string announcement_;
     std::function<void()> handled_;
+    bool restarting_ = false;
     FontSpec font_;
     Inputs inputs_;
     OptionGroup options_;

@@ -22,6 +22,15 @@ void Form1::SetPresetFigures()
     angleSumLabel->setCaption(angleSumCaption(figure.outerCount, figure.innerCount));
 }
 
+// The edge lines on the current figures; those a figure has no edge for are parked.
+void Form1::layEdgeLines()
+{
+    for (int i = 0; i < outerEdgeLines.count(); ++i)
+        lay(outerEdgeLines(i), outerEdge(figure, i));
+    for (int i = 0; i < innerEdgeLines.count(); ++i)
+        lay(innerEdgeLines(i), innerEdge(figure, i));
+}
+
 void Form1::DrawAngleMarks()
 {
     ::DrawAngleMarks(figure, gamen->canvas());
@@ -48,10 +57,7 @@ void Form1::ResetScreen()
         lineBoxes(i)->setValue(0); // a box that was ticked parks its line through its handler
     setGridVisible(false);
     DrawAngleMarks();
-    for (int i = 0; i < outerEdgeLines.count(); ++i)
-        lay(outerEdgeLines(i), outerEdge(figure, i));
-    for (int i = 0; i < innerEdgeLines.count(); ++i)
-        lay(innerEdgeLines(i), innerEdge(figure, i));
+    layEdgeLines();
     for (int i = 0; i < straightLines.count(); ++i)
         straightLines(i)->park();
     nonClearBox->setValue(0);

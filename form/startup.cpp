@@ -37,6 +37,7 @@ void Form1::initialScreenClick()
     ResetScreen();
     announce(texts::initialScreenShown(figure.outerCount, figure.innerCount,
                                        captionNumber(angleSumLabel->Caption())));
+    restarting_ = true;
 }
 
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.

@@ -31,8 +31,12 @@ struct Form1Update {
     // state changed is among `controls`.
     std::string announcement;
 
+    // 初期画面 began the lesson again: a snapshot a front end keeps of the last one is to go.
+    bool restart = false;
+
     bool empty() const
     {
-        return controls.empty() && boxes.empty() && !caption && !unload && announcement.empty();
+        return controls.empty() && boxes.empty() && !caption && !unload && !restart &&
+               announcement.empty();
     }
 };

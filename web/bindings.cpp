@@ -66,6 +66,8 @@ struct Page {
     // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
     std::unique_ptr<std::uint8_t[]> pixels;
     std::size_t pixelsSize = 0;
+    // A snapshot of the form, taken for the page to keep or handed in by it to restore.
+    std::string snapshot;
 };
 
 Page* page = nullptr;
@@ -135,6 +137,33 @@ EMSCRIPTEN_KEEPALIVE const char* pa_mouse(int boxIndex, int what, int button, in
     else
         target->MouseUp(button, shift, x, y);
     return takeUpdate();
+}
+
+// The form as a snapshot to keep (form/snapshot_format.h): base64 text, NUL-terminated.
+EMSCRIPTEN_KEEPALIVE const char* pa_snapshot()
+{
+    page->snapshot = page->form.takeSnapshot();
+    return page->snapshot.c_str();
+}
+
+// Room for `size` bytes of a snapshot that the page writes before it calls pa_restore.
+EMSCRIPTEN_KEEPALIVE char* pa_snapshot_room(int size)
+{
+    page->snapshot.assign(std::size_t(size), '\0');
+    return page->snapshot.data();
+}
+
+// Restores the form from the first `size` bytes the page wrote into the room, before the page
+// makes its elements from the form: the update it makes leaves only its pixels to show. Returns
+// whether the snapshot was taken; where it was not, nothing changed.
+EMSCRIPTEN_KEEPALIVE int pa_restore(int size)
+{
+    page->snapshot.resize(std::size_t(size));
+    const bool restored = page->form.restoreSnapshot(page->snapshot);
+    page->snapshot.clear();
+    if (restored)
+        takeUpdate();
+    return restored;
 }
 
 // Hands the page what a box shows differently since the last call, composed: nothing when

@@ -273,6 +273,7 @@ std::string updateJson(const Form1& form, const Form1Update& update)
         out += "null";
     flagField(out, "unload", update.unload);
     field(out, "announcement", update.announcement);
+    flagField(out, "restart", update.restart);
     out += '}';
     return out;
 }

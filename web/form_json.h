@@ -30,7 +30,7 @@ std::string controlJson(const Control& control);
 // An update (Form1::takeUpdate): {"controls": [[the control's index in the form's list, the
 // control], ...], "boxes": [the index of each picture box changed, 0 gamen, 1 hyo], "caption":
 // the form's caption or null where it did not change, "unload", "announcement": what a screen
-// reader is to say of the input once, "" for nothing}.
+// reader is to say of the input once, "" for nothing, "restart"}.
 std::string updateJson(const Form1& form, const Form1Update& update);
 
 // {"caption", "width", "height", "back", "font", "controls": [every control in layout order],

@@ -1,13 +1,15 @@
 'use strict';
 // The page's front end: it makes one HTML element for each control of the core's form, passes
 // each click and pointer event to the core and shows the update the same call returns, and
-// copies the changed pixels of the picture boxes into their canvases once a frame. It stores and sends nothing.
+// copies the changed pixels of the picture boxes into their canvases once a frame. It sends
+// nothing; what it keeps on the device, so that a reload brings the lesson back, is in
+// keep_lesson.js.
 // Its parts are the scripts before this one; start_page.js starts it.
 var polygonAngles = (() => {
   // The parts are taken at once: where one of them could not be read or run, this throws, and
   // the page says that it cannot run.
   const { coreText, textMetrics, drawText } = pageText;
-  const { stopGestures } = pagePointer;
+  const { stopGestures, pressHeld } = pagePointer;
   const { makeForm, apply, announce } = pageElements;
   const { state, boxChanged, ready, showPixels } = pageFrames;
   let formWidth = 0, formHeight = 0; // the core's form's size, from its JSON at the start
@@ -31,6 +33,7 @@ var polygonAngles = (() => {
     if (!p)
       return;
     const update = JSON.parse(coreText(core, p));
+    pageKeeping.changed(update);
     for (const [i, c] of update.controls)
       apply(controls[i], c);
     for (const box of update.boxes)
@@ -85,6 +88,7 @@ var polygonAngles = (() => {
       boxChanged(0);
       boxChanged(1);
       core._pa_start();
+      pageKeeping.start(core, pressHeld);
       const width = innerWidth, height = innerHeight;
       const form = JSON.parse(coreText(core, core._pa_form()));
       document.title = form.caption;

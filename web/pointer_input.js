@@ -81,5 +81,8 @@ const pagePointer = (() => {
                               { passive: false });
   }
 
-  return { attachPointer, stopGestures };
+  // Whether a press is held on a box.
+  const pressHeld = () => press !== null;
+
+  return { attachPointer, stopGestures, pressHeld };
 })();

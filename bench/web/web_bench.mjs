@@ -2,11 +2,12 @@
 // WebAssembly modules, with SIMD and without (build-web/polygon-angles-bench.html and its twin
 // in build-web/plain/), the page's start-up from navigation to its first frame with each module
 // (the one without SIMD taken as a browser without SIMD takes it) against bench/web/bare.html,
-// a ＋ click's frame and the renderer's memory on a 3840 x 2160 screen of device pixel ratio 2
-// against the same at 1024 x 687 and 1, and the page's size. Prints JSON for bench/web-report.
+// a pen stroke's frames with the lesson kept against the same with storage refused, a ＋ click's
+// frame and the renderer's memory on a 3840 x 2160 screen of device pixel ratio 2 against the
+// same at 1024 x 687 and 1, and the page's size. Prints JSON for bench/web-report.
 // Usage: node bench/web/web_bench.mjs [start-up rounds]
 import { launch } from '../../tests/web/engines/chromium.mjs';
-import { open, pageFile, plainFolder, withoutSimd } from '../../tests/web/page.mjs';
+import { open, pageFile, plainFolder, withoutSimd, withoutStorage } from '../../tests/web/page.mjs';
 import { readFile, stat } from 'node:fs/promises';
 import { startups, median, bare } from './startup.mjs';
 import path from 'node:path';
@@ -102,6 +103,63 @@ async function callsOfAClick() {
 }
 const clickCalls = await callsOfAClick();
 
+// The mean of the middle half of `values`: finer than their median where the clock is coarse
+// (0.1 ms in Chromium), and as deaf to the few slow ones.
+function middleMean(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.slice(sorted.length >> 2, sorted.length - (sorted.length >> 2));
+  return middle.reduce((sum, v) => sum + v, 0) / middle.length;
+}
+
+// A pen stroke on gamen, 200 moves of the mouse with its button held: the time of its frames
+// (the mean of their middle half), from each frame's start to the end of its rendering (as for
+// a click; the frame's start comes before its input events are handled), and how many
+// snapshots the page took during it (it takes none while a press is held); then the time one
+// snapshot of that lesson takes to be made and kept, which the page spends once the page is idle.
+// With `refused`, the page's storage throws at every access, as where it is refused: the page
+// then keeps nothing and runs as before it kept lessons, the baseline of the stroke's frames.
+async function stroke(refused) {
+  const { ctx, page } = await open(browser, refused ? { init: withoutStorage } : {});
+  await page.click('#Command3');
+  await page.evaluate(() => compiling.then(core => {
+    window.strokeFrames = [];
+    window.snapshots = 0;
+    const take = core._pa_snapshot;
+    core._pa_snapshot = () => { ++snapshots; return take(); };
+    const frame = start => {
+      setTimeout(() => strokeFrames.push(performance.now() - start));
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }));
+  const box = await page.locator('#gamen').boundingBox();
+  await page.mouse.move(box.x + 100, box.y + 100);
+  await page.mouse.down();
+  for (let i = 0; i < 200; ++i)
+    await page.mouse.move(box.x + 100 + 3 * i, box.y + 100 + 150 * Math.sin(i / 20));
+  const during = await page.evaluate(() => ({ frames: strokeFrames.slice(), snapshots }));
+  await page.mouse.up();
+  const keep = refused ? [] : await page.evaluate(() => compiling.then(core => {
+    const start = performance.now();
+    sessionStorage.setItem('bench', pageText.coreText(core, core._pa_snapshot()));
+    return [performance.now() - start, sessionStorage.getItem('bench').length];
+  }));
+  await ctx.close();
+  return { frame: middleMean(during.frames), frames: during.frames.length, snapshots: during.snapshots,
+           keep: keep[0], snapshotLength: keep[1] };
+}
+// Ten strokes each way, in the order kept, refused, refused, kept, so that neither is always first.
+const strokes = { kept: [], refused: [] };
+for (let r = 0; r < 20; ++r) {
+  const refused = [false, true, true, false][r % 4];
+  strokes[refused ? 'refused' : 'kept'].push(await stroke(refused));
+}
+const strokeFrame = median(strokes.kept.map(s => s.frame));
+const refusedStrokeFrame = median(strokes.refused.map(s => s.frame));
+const strokeSnapshots = strokes.kept.reduce((n, s) => n + s.snapshots, 0);
+const keepTime = median(strokes.kept.map(s => s.keep));
+const snapshotLength = strokes.kept[0].snapshotLength;
+
 const screens = { small: { width: 1024, height: 687, deviceScaleFactor: 1 },
                   large: { width: 3840, height: 2160, deviceScaleFactor: 2 } };
 const clicks = { small: [], large: [] }, memory = { small: [], large: [] };
@@ -123,6 +181,7 @@ await browser.close();
 const firstFrame = name => starts[name].firstFrame;
 const rendered = name => starts[name].rendered;
 console.log(JSON.stringify({
+  strokeFrame, refusedStrokeFrame, strokeSnapshots, keepTime, snapshotLength,
   clickCalls, smallClick: median(clicks.small), largeClick: median(clicks.large),
   smallMemory: median(memory.small), largeMemory: median(memory.large),
   simd, plain,

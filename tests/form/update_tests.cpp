@@ -96,3 +96,14 @@ TEST_F(UpdatedForm, APointerEventIsOneInputAndEndIsReported)
     EXPECT_TRUE(form.takeUpdate().unload);
     EXPECT_FALSE(form.takeUpdate().unload) << "taken once";
 }
+
+TEST_F(UpdatedForm, InitialScreenIsARestartEvenWhereNothingChanges)
+{
+    form.initialScreenButton->click();
+    const Form1Update update = form.takeUpdate();
+    EXPECT_TRUE(update.restart);
+    EXPECT_FALSE(update.empty());
+    EXPECT_FALSE(form.takeUpdate().restart) << "taken once";
+    form.outerSidesButtons(0)->click();
+    EXPECT_FALSE(form.takeUpdate().restart);
+}

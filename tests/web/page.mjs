@@ -9,7 +9,9 @@
 //   click(id)              clicks the element with that id
 //   mouseDown(x, y, button), mouseMove(x, y), mouseUp(x, y, button)
 //                          the mouse at page coordinates; button 'left' (the default) or 'right'
-//   reload(), close(), errors() (the page's errors so far)
+//   reload(), close(), errors() (the page's errors so far), screenshot() (a PNG of the tab)
+//   navigate(url)          goes to another page in the same tab
+//   back()                 goes back in the tab's history, resolving once the page is there
 //   rightButtonSticks      true where the right button cannot be released: a press of it
 //                          then holds it down for the rest of the page's life
 import { pathToFileURL } from 'node:url';
@@ -19,17 +21,18 @@ import zlib from 'node:zlib';
 export const pageFile = path.resolve(process.env.POLYGON_ANGLES_PAGE ?? 'build-web/polygon-angles.html');
 
 const engines = {
-  chromium: async () => (await import('./engines/chromium.mjs')).launch(),
+  chromium: async options => (await import('./engines/chromium.mjs')).launch(options),
   firefox: async () => (await import('./engines/firefox.mjs')).launch(),
   webkit: async () => (await import('./engines/webkit.mjs')).launch(),
   'webkit-nosimd': async () => (await import('./engines/webkit.mjs')).launch({ JSC_useWasmSIMD: '0' }),
 };
 export const engine = process.env.POLYGON_ANGLES_ENGINE ?? 'chromium';
 
-export function launch() {
+// Chromium takes the options of engines/chromium.mjs's launch.
+export function launch(options) {
   if (!engines[engine])
     throw new Error(`POLYGON_ANGLES_ENGINE is ${engine}, not one of ${Object.keys(engines).join(', ')}`);
-  return engines[engine]();
+  return engines[engine](options);
 }
 
 // The page's module built without SIMD, beside the page in the build (web/CMakeLists.txt).
@@ -42,11 +45,20 @@ export function withoutSimd() {
   WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
 }
 
-// Opens `file` (the page by default) in a tab of the given size; the page is ready and has
-// shown its first frame. Chromium takes Playwright's context options too, and `init`, a function
-// or a list of them run in the page before its own scripts.
-export async function open(browser, { width = 1024, height = 687, file = pageFile, ...options } = {}) {
-  const tab = await browser.open(pathToFileURL(file).href, { width, height, ...options });
+// For an init script: the page's storage as where the browser refuses it at all, every access
+// to sessionStorage or localStorage throwing.
+export function withoutStorage() {
+  for (const name of ['sessionStorage', 'localStorage'])
+    Object.defineProperty(window, name, { configurable: true,
+      get() { throw new DOMException('refused', 'SecurityError'); } });
+}
+
+// Opens `file` (the page by default), or the page a test serves at `url`, in a tab of the given
+// size; the page is ready and has shown its first frame. Chromium takes Playwright's context
+// options too, and `init`, a function or a list of them run in the page before its own scripts.
+export async function open(browser, { width = 1024, height = 687, file = pageFile,
+                                      url = pathToFileURL(file).href, ...options } = {}) {
+  const tab = await browser.open(url, { width, height, ...options });
   try {
     const inner = await tab.evaluate(() => [innerWidth, innerHeight]);
     if (inner[0] !== width || inner[1] !== height)
@@ -60,9 +72,24 @@ export async function open(browser, { width = 1024, height = 687, file = pageFil
   return tab;
 }
 
+// Opens the page in another tab of `tab`'s browser context (tab.openBeside, which Chromium's takes
+// `init` for) and waits until it is ready.
+export async function openBeside(tab, options) {
+  const beside = await tab.openBeside(options);
+  await ready(beside);
+  return beside;
+}
+
 // Reloads the page and waits until it is ready again.
 export async function reload(tab) {
   await tab.reload();
+  await ready(tab);
+}
+
+// Goes back in the tab's history to the page and waits until it is ready again, whether the
+// browser kept it for Back or loads it anew.
+export async function back(tab) {
+  await tab.back();
   await ready(tab);
 }
 
@@ -145,6 +172,11 @@ export function firstDifference(actual, expected, width) {
     }
   }
   return null;
+}
+
+// All of what a tab shows, as { width, height, rgb } (RGB bytes row by row).
+export async function tabScreenshotRgb(tab) {
+  return decodePng(await tab.screenshot());
 }
 
 // The part `clip` (CSS pixels) of what the page shows, as { width, height, rgb } in screen

@@ -11,7 +11,7 @@ let tab = null;
 export async function webkitDevice() {
   browser ??= await launch();
   tab ??= await browser.open('about:blank', { width: 1024, height: 687, pageLoad: patience });
-  return { ...tab, visit: url => tab.go(url), offline: async () => {}, close: async () => {} };
+  return { ...tab, visit: url => tab.navigate(url), offline: async () => {}, close: async () => {} };
 }
 
 // Ends the browser, once every case is done.

@@ -1,5 +1,6 @@
 // Debian's Chromium, headless, driven by playwright-core. Each page opens in a new context in
-// which every request that is not for a file: URL is aborted and listed in `refused`. The
+// which every request that is not for a file: URL (for a page a test serves, not for its server)
+// is aborted and listed in `refused`. The
 // Playwright objects (`playwright`, and each page's `ctx` and `page`) are there for the tests
 // that need what only Chromium offers: touch and pen events, request routing, layout queries.
 import { chromium } from 'playwright-core';
@@ -19,26 +20,45 @@ export function launchProfile(dir, context = {}) {
   return chromium.launchPersistentContext(dir, { ...options(), ...context });
 }
 
-export async function launch() {
-  const browser = await chromium.launch(options());
+// Runs `init`, a function or a list of them, in each document of the page before its own scripts.
+async function addInit(page, init) {
+  for (const script of [init ?? []].flat())
+    await page.addInitScript(script);
+}
+
+// With `backForwardCache`, the browser keeps the pages a tab leaves for Back, as Chromium does
+// outside automation; Playwright turns that off by default.
+export async function launch({ backForwardCache = false } = {}) {
+  const browser = await chromium.launch({
+    ...options(), ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [] });
   return {
     playwright: browser,
     async open(url, { width, height, init, ...context }) {
       const ctx = await browser.newContext({ viewport: { width, height }, ...context });
       const page = await ctx.newPage();
-      for (const script of [init ?? []].flat())
-        await page.addInitScript(script);
+      await addInit(page, init);
       const refused = [];
+      const own = url.startsWith('file:') ? 'file:' : new URL(url).origin + '/';
       await page.route('**', route => {
         const url = route.request().url();
-        if (url.startsWith('file:'))
+        if (url.startsWith(own))
           return route.continue();
         refused.push(url);
         return route.abort();
       });
       const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
-      return { ...tab, ctx, page, refused };
+      // Another tab of the same context, its storage and all, with init scripts of its own.
+      const openBeside = async ({ init } = {}) => {
+        const other = await ctx.newPage();
+        await addInit(other, init);
+        const beside = tabOf(other, () => other.close());
+        await other.goto(url);
+        return beside;
+      };
+      // A page restored from the back-forward cache has no load event to wait for.
+      const back = () => page.goBack({ waitUntil: 'commit' });
+      return { ...tab, back, ctx, page, refused, openBeside };
     },
     close: () => browser.close(),
   };

@@ -13,6 +13,8 @@ export function tabOf(page, close) {
     mouseMove: to,
     mouseUp: async (x, y, button = 'left') => { await to(x, y); await page.mouse.up({ button }); },
     reload: () => page.reload(),
+    navigate: url => page.goto(url),
+    screenshot: () => page.screenshot({ type: 'png' }),
     errors: async () => errors,
     close,
   };

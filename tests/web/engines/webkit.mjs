@@ -43,7 +43,10 @@ async function whenListening(port, driver) {
   throw new Error('WebKitWebDriver does not listen');
 }
 
+// A page the browser kept for Back has its listener still.
 function collectErrors() {
+  if (window.testErrors)
+    return;
   window.testErrors = [];
   addEventListener('error', e => testErrors.push(String(e.message)));
   addEventListener('unhandledrejection', e => testErrors.push(String(e.reason)));
@@ -81,7 +84,10 @@ export async function launch(env = {}) {
       const [innerWidth, innerHeight] = await session.executeScript('return [innerWidth, innerHeight]');
       await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
 
+      // The errors of the pages the tab has left.
       const earlier = [];
+      const leave = async () =>
+        earlier.push(...await session.executeScript('return window.testErrors?.splice(0) ?? []'));
       const load = async go => {
         await go();
         await session.executeScript(`(${collectErrors})()`);
@@ -114,15 +120,20 @@ export async function launch(env = {}) {
         // that button down from then on: the pointer stays with the element it was pressed on.
         rightButtonSticks: true,
         async reload() {
-          earlier.push(...await session.executeScript('return testErrors'));
+          await leave();
           await load(() => session.navigate().refresh());
         },
         // Opens `url` in the same browser, which keeps what the earlier pages stored.
-        async go(url) {
-          earlier.push(...await session.executeScript('return window.testErrors ?? []'));
+        async navigate(url) {
+          await leave();
           await load(() => session.get(url));
         },
+        async back() {
+          await leave();
+          await load(() => session.navigate().back());
+        },
         errors: async () => [...earlier, ...await session.executeScript('return testErrors')],
+        screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
         close: () => session.quit(),
       };
     },
