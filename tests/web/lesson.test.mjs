@@ -1,7 +1,8 @@
 // A short lesson with the mouse, in any engine: record columns and take one back, notes and the
 // eraser on both boxes, two straight lines, the grid, 初期画面; and the right button on both boxes.
 // Each step is checked against what it must do to the pixels: gamen's and hyo's canvases show
-// the core's bitmaps with the line objects above them.
+// the core's bitmaps with the line objects above them. Then 記録 over a note, and what lies over
+// what on gamen, checked against where things were drawn rather than the core's pictures.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, open, nextFrame, canvasRgb, pixel, readExpected, firstDifference } from './page.mjs';
