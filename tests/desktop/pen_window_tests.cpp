@@ -1,5 +1,6 @@
 #include "tests/desktop/pointer_support.h"
 #include "tests/form/form_test_support.h"
+#include "tests/form/other_button_support.h"
 
 #include "desktop/form1_window.h"
 
@@ -85,12 +86,6 @@ TEST(Pen, RightAndMiddleDragsInTheWindowDrawNothing)
         drag(window.view(c.onHyo ? form.hyo : form.gamen),
              {{200, 60}, {300, 100}, {400, 60}, {500, 100}}, c.button);
 
-        const bool right = c.button == Qt::RightButton;
-        const PixelCanvas blankHyo(hyo.width(), hyo.height(), QBColor(15));
-        EXPECT_TRUE(
-            samePixels(form.gamen->canvas(), right && !c.onHyo ? fresh.gamen->canvas() : gamen))
-            << "gamen";
-        EXPECT_TRUE(samePixels(form.hyo->canvas(), right && c.onHyo ? blankHyo : hyo)) << "hyo";
-        EXPECT_EQ(form.recordCount, right && c.onHyo ? 0 : 1);
+        expectOnlyTheButtonsWork(form, fresh, gamen, hyo, c.onHyo, c.button == Qt::RightButton);
     }
 }

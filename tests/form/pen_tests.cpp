@@ -1,4 +1,5 @@
 #include "tests/form/form_test_support.h"
+#include "tests/form/other_button_support.h"
 
 #include <gtest/gtest.h>
 
@@ -435,14 +436,7 @@ TEST(Pen, ADragWithTheRightOrMiddleButtonDrawsNothing)
         drag(c.onHyo ? form.hyo : form.gamen, {{200, 60}, {300, 100}, {400, 60}, {500, 100}},
              c.button);
 
-        const bool right = c.button == 2;
-        const PixelCanvas blankHyo(hyo.width(), hyo.height(), QBColor(15));
-        EXPECT_TRUE(
-            samePixels(form.gamen->canvas(), right && !c.onHyo ? fresh.gamen->canvas() : gamen))
-            << "gamen";
-        EXPECT_TRUE(samePixels(form.hyo->canvas(), right && c.onHyo ? blankHyo : hyo)) << "hyo";
-        EXPECT_EQ(form.recordCount, right && c.onHyo ? 0 : 1);
-        EXPECT_FALSE(form.tool.penDown);
+        expectOnlyTheButtonsWork(form, fresh, gamen, hyo, c.onHyo, c.button == 2);
         EXPECT_EQ(form.lineBoxes(0)->Value(), 0) << "no line laid";
         EXPECT_TRUE(form.straightLines(0)->isParked());
     }

@@ -3,23 +3,13 @@
 // takes it), and a drag with either button draws nothing and lays no line, whatever tool is on.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, nextFrame, canvasRgb, firstDifference } from './page.mjs';
-import { boxPoints, path } from './input.mjs';
+import { launch, open, nextFrame, firstDifference } from './page.mjs';
+import { boxPoints, path, click, bitmaps } from './input.mjs';
 
 const browser = await launch();
 after(() => browser.close());
 
 const widths = { gamen: 846, hyo: 1009 };
-
-async function click(page, id) {
-  await page.click('#' + id);
-  await nextFrame(page);
-}
-
-async function bitmaps(page) {
-  await nextFrame(page);
-  return { gamen: await canvasRgb(page, 'gamen'), hyo: await canvasRgb(page, 'hyo') };
-}
 
 // A drag through box pixels with the mouse button `button`.
 async function drag(page, at, points, button) {
