@@ -1,4 +1,6 @@
+#include "tests/desktop/pointer_support.h"
 #include "tests/form/form_test_support.h"
+#include "tests/form/other_button_support.h"
 
 #include "desktop/form1_window.h"
 
@@ -50,4 +52,40 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
     EXPECT_EQ(shown.pixel(317, 150), qRgb(0, 0, 0)) << "outer edge 3";
     EXPECT_EQ(shown.pixel(380, 150), qRgb(0xFF, 0, 0)) << "straight line 1";
     EXPECT_EQ(shown.pixel(400, 150), qRgb(0xFF, 0xFF, 0xFF)) << "the erased band";
+}
+
+// Through the window's mouse events, with the pen on and a note on each box: a drag with the
+// right button wipes gamen's notes or clears the table and draws nothing; one with the middle
+// button does nothing.
+TEST(Pen, RightAndMiddleDragsInTheWindowDrawNothing)
+{
+    const struct {
+        const char* name;
+        bool onHyo;
+        Qt::MouseButton button;
+    } cases[] = {
+        {"right on hyo", true, Qt::RightButton},
+        {"right on gamen", false, Qt::RightButton},
+        {"middle on hyo", true, Qt::MiddleButton},
+        {"middle on gamen", false, Qt::MiddleButton},
+    };
+    const Form1 fresh(testText());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1 form(testText());
+        const Form1Window window(form);
+        form.recordButton->click();
+        form.memoButton->click();
+        drag(window.view(form.gamen), {{30, 440}, {80, 440}, {130, 440}});
+        drag(window.view(form.hyo), {{300, 85}, {350, 85}, {400, 85}});
+        ASSERT_EQ(form.gamen->canvas().pixel(80, 440), QBColor(12));
+        ASSERT_EQ(form.hyo->canvas().pixel(350, 85), QBColor(12));
+        const PixelCanvas gamen = form.gamen->canvas();
+        const PixelCanvas hyo = form.hyo->canvas();
+
+        drag(window.view(c.onHyo ? form.hyo : form.gamen),
+             {{200, 60}, {300, 100}, {400, 60}, {500, 100}}, c.button);
+
+        expectOnlyTheButtonsWork(form, fresh, gamen, hyo, c.onHyo, c.button == Qt::RightButton);
+    }
 }

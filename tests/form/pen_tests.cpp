@@ -1,4 +1,5 @@
 #include "tests/form/form_test_support.h"
+#include "tests/form/other_button_support.h"
 
 #include <gtest/gtest.h>
 
@@ -393,5 +394,50 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_EQ(form.straightLines(0)->X1(), kOnGamen.x0);
         EXPECT_EQ(form.straightLines(0)->X2(), kOnGamen.x1);
         EXPECT_FALSE(form.tool.penDown);
+    }
+}
+
+// A drag with the right or the middle button, whatever tool is on: the press does that button's
+// work (the right one wipes gamen's notes and brings back the marks, or clears the table; the
+// middle one nothing), and the moves with it held draw nothing and lay no line.
+TEST(Pen, ADragWithTheRightOrMiddleButtonDrawsNothing)
+{
+    enum class Setup { Pen, Eraser, LineTool };
+    const struct {
+        const char* name;
+        bool onHyo;
+        int button;
+        Setup setup;
+    } cases[] = {
+        {"right on hyo, the pen", true, 2, Setup::Pen},
+        {"right on hyo, the eraser", true, 2, Setup::Eraser},
+        {"right on gamen, the pen", false, 2, Setup::Pen},
+        {"right on gamen, the eraser", false, 2, Setup::Eraser},
+        {"right on gamen, the line tool", false, 2, Setup::LineTool},
+        {"middle on hyo, the pen", true, 4, Setup::Pen},
+        {"middle on gamen, the pen", false, 4, Setup::Pen},
+        {"middle on gamen, the line tool", false, 4, Setup::LineTool},
+    };
+    const Form1 fresh(testText());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1 form(testText());
+        form.recordButton->click();
+        penOn(form);
+        strokeOn(form.gamen, kOnGamen);
+        strokeOn(form.hyo, kOnHyo);
+        if (c.setup == Setup::Eraser)
+            form.penColourOptions(7)->click();
+        if (c.setup == Setup::LineTool)
+            form.lineToolButton->click();
+        const PixelCanvas gamen = form.gamen->canvas();
+        const PixelCanvas hyo = form.hyo->canvas();
+
+        drag(c.onHyo ? form.hyo : form.gamen, {{200, 60}, {300, 100}, {400, 60}, {500, 100}},
+             c.button);
+
+        expectOnlyTheButtonsWork(form, fresh, gamen, hyo, c.onHyo, c.button == 2);
+        EXPECT_EQ(form.lineBoxes(0)->Value(), 0) << "no line laid";
+        EXPECT_TRUE(form.straightLines(0)->isParked());
     }
 }

@@ -1,6 +1,7 @@
 // Real input for the page's tests, through the DevTools protocol as the browser's own input
 // arrives: fingers (touch events), a pen (mouse events of pointer type pen), and the points of a
 // box's own pixels on the page at whatever scale the form is shown.
+import { nextFrame, canvasRgb } from './page.mjs';
 
 // A function from a box's pixel [x, y] to the page point that shows it.
 export async function boxPoints(page, id) {
@@ -82,4 +83,16 @@ export async function mouseDrag(page, points) {
 export function path(a, b, n = 8) {
   return Array.from({ length: n + 1 }, (_, i) => [a[0] + (b[0] - a[0]) * i / n,
                                                    a[1] + (b[1] - a[1]) * i / n]);
+}
+
+// A click on the element with the id, and the frame it leads to.
+export async function click(page, id) {
+  await page.click('#' + id);
+  await nextFrame(page);
+}
+
+// Both boxes' bitmaps after the next frame.
+export async function bitmaps(page) {
+  await nextFrame(page);
+  return { gamen: await canvasRgb(page, 'gamen'), hyo: await canvasRgb(page, 'hyo') };
 }

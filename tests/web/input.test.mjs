@@ -5,7 +5,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, open, nextFrame, canvasRgb, firstDifference } from './page.mjs';
-import { boxPoints, Fingers, pen, mouseDrag, path } from './input.mjs';
+import { boxPoints, Fingers, pen, mouseDrag, path, click, bitmaps } from './input.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -21,17 +21,6 @@ async function setUp({ penOn = true, ...size } = {}) {
     await click(page, 'Command3');
   const at = { gamen: await boxPoints(page, 'gamen'), hyo: await boxPoints(page, 'hyo') };
   return { ...opened, cdp, fingers: new Fingers(cdp), at };
-}
-
-async function click(page, id) {
-  await page.click('#' + id);
-  await nextFrame(page);
-}
-
-// Both boxes' bitmaps.
-async function bitmaps(page) {
-  await nextFrame(page);
-  return { gamen: await canvasRgb(page, 'gamen'), hyo: await canvasRgb(page, 'hyo') };
 }
 
 // How many pixels of a box differ between two pictures of it, all of it or within

@@ -1,10 +1,11 @@
 // Drawing with the mouse on the page against the native core: the input the core replays
 // (tests/web/expectations.cpp) done with the page's mouse leaves both boxes showing, pixel for
-// pixel, what the native core composes; and the eraser's cursor circle sits centred on the
-// pointer, at scale 1 and at scale 2.
+// pixel, what the native core composes, on a screen of one device pixel per CSS pixel and of two;
+// and the eraser's cursor circle sits centred on the pointer, at scale 1 and at scale 2.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference } from './page.mjs';
+import { launch, open, nextFrame, canvasRgb, readExpected, firstDifference, screenshotRgb }
+  from './page.mjs';
 
 const browser = await launch();
 after(() => browser.close());
@@ -40,18 +41,69 @@ async function replay(page, steps) {
   }
 }
 
-test('a pen stroke and an eraser stroke leave both boxes as the native core shows them', async () => {
+// The first device pixel of a screenshot of a box (`shot`, at `n` device pixels per box pixel)
+// that is not its box pixel of `rgb`, as a message, or null; pixels under the labels laid over the
+// box (`covered`, box pixel rectangles [left, top, right, bottom]) are left out.
+function notMagnified(shot, rgb, width, n, covered) {
+  for (let y = 0; y < shot.height; ++y)
+    for (let x = 0; x < shot.width; ++x) {
+      const [u, v] = [Math.floor(x / n), Math.floor(y / n)];
+      if (covered.some(([l, t, r, b]) => u >= l && u < r && v >= t && v < b))
+        continue;
+      const [i, j] = [3 * (y * shot.width + x), 3 * (v * width + u)];
+      if (shot.rgb.compare(rgb, j, j + 3, i, i + 3) !== 0)
+        return `device pixel (${x}, ${y}) is #${shot.rgb.readUIntBE(i, 3).toString(16)}, ` +
+               `box pixel (${u}, ${v}) #${rgb.readUIntBE(j, 3).toString(16)}`;
+    }
+  return null;
+}
+
+// The rectangles of the labels laid over a box, in its pixels, a pixel wider on each side for
+// their text's antialiased edges.
+function labelsOver(page, id) {
+  return page.evaluate(id => {
+    const canvas = document.getElementById(id);
+    const c = canvas.getBoundingClientRect();
+    return [...canvas.parentElement.querySelectorAll('.label')].map(el => {
+      const r = el.getBoundingClientRect();
+      return [Math.floor(r.left - c.left) - 1, Math.floor(r.top - c.top) - 1,
+              Math.ceil(r.right - c.left) + 1, Math.ceil(r.bottom - c.top) + 1];
+    });
+  }, id);
+}
+
+test('pen, eraser and line strokes leave both boxes as the native core shows them, at 1 and 2 ' +
+     'device pixels per CSS pixel', async () => {
   const replays = JSON.parse(await readExpected('replays.json'));
-  const { name, steps, files } = replays.find(r => r.name === 'pen-and-eraser');
-  const { ctx, page, errors } = await open(browser);
-  await replay(page, steps);
-  for (const [id, width] of [['gamen', 846], ['hyo', 1009]]) {
-    const difference = firstDifference(await canvasRgb(page, id), await readExpected(files[id]),
-                                       width);
-    assert.equal(difference, null, `${name}, ${id}: ${difference}`);
+  for (const deviceScaleFactor of [1, 2]) {
+    for (const { name, steps, files } of replays) {
+      const what = `${name} at ${deviceScaleFactor} device pixels`;
+      const { ctx, page, errors } = await open(browser, { deviceScaleFactor });
+      assert.equal(await page.evaluate(() => devicePixelRatio), deviceScaleFactor);
+      await replay(page, steps);
+      for (const [id, width, height] of [['gamen', 846, 462], ['hyo', 1009, 161]]) {
+        const expected = await readExpected(files[id]);
+        // One canvas pixel for each box pixel, whatever the screen's.
+        const size = await page.evaluate(id => {
+          const c = document.getElementById(id);
+          return [c.width, c.height];
+        }, id);
+        assert.deepEqual(size, [width, height], `${what}, ${id}'s canvas`);
+        const difference = firstDifference(await canvasRgb(page, id), expected, width);
+        assert.equal(difference, null, `${what}, ${id}: ${difference}`);
+        // On the screen each box pixel is a block of device pixels, none mixed with another.
+        const at = await place(page, id);
+        const shot = await screenshotRgb(page, { x: at.left, y: at.top, width, height });
+        assert.deepEqual([shot.width, shot.height],
+                         [width * deviceScaleFactor, height * deviceScaleFactor]);
+        const shown = notMagnified(shot, expected, width, deviceScaleFactor,
+                                   await labelsOver(page, id));
+        assert.equal(shown, null, `${what}, ${id} on the screen: ${shown}`);
+      }
+      assert.deepEqual(await errors(), []);
+      await ctx.close();
+    }
   }
-  assert.deepEqual(await errors(), []);
-  await ctx.close();
 });
 
 // The grey pixels of the canvas within 20 pixels of (x, y), as offsets from it.
