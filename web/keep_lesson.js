@@ -72,9 +72,17 @@ const pageKeeping = (() => {
     }
     // Where there is no requestIdleCallback, in a task of its own.
     if (typeof requestIdleCallback === 'function')
-      requestIdleCallback(save, { timeout: 500 });
+      requestIdleCallback(saveUnlessPressed, { timeout: 500 });
     else
-      setTimeout(save, 0);
+      setTimeout(saveUnlessPressed, 0);
+  }
+
+  // A press that began while the save waited for the idle time defers it again.
+  function saveUnlessPressed() {
+    if (pressed())
+      whenIdle();
+    else
+      save();
   }
 
   // The form is made by `module`: what was kept of its lesson is restored, before the page makes

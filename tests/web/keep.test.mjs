@@ -146,6 +146,40 @@ test('a lesson comes back after a reload; a new tab, 初期画面 and a damaged 
     await tab.close();
 });
 
+// What the tab has kept, once it differs from `before` or after `ms` milliseconds: a tab killed
+// without warning has only what the page kept while idle.
+function keptAfter(tab, before, ms) {
+  return tab.evaluate((key, before, ms) => new Promise(resolve => {
+    const end = Date.now() + ms;
+    const poll = () => {
+      const kept = sessionStorage.getItem(key);
+      if (kept !== before || Date.now() > end)
+        resolve(kept);
+      else
+        setTimeout(poll, 50);
+    };
+    poll();
+  }), key, before, ms);
+}
+
+test('while the page is shown, an input is kept within a second or so, and never while a press is held', async () => {
+  const tab = await open(browser);
+  await click(tab, 'Command6_0');
+  const afterPlus = await keptAfter(tab, null, 3000);
+  assert.notEqual(afterPlus, null, 'the ＋ kept without the page being hidden');
+
+  await click(tab, 'Command3');
+  const penOn = await keptAfter(tab, afterPlus, 3000);
+  assert.notEqual(penOn, afterPlus, 'メモ kept');
+  const at = ([x, y]) => [gamen.x + x, gamen.y + y];
+  await tab.mouseDown(...at([100, 300]));
+  await tab.mouseMove(...at([200, 320]));
+  assert.equal(await keptAfter(tab, penOn, 1500), penOn, 'nothing kept while the pen is down');
+  await tab.mouseUp(...at([200, 320]));
+  assert.notEqual(await keptAfter(tab, penOn, 3000), penOn, 'the stroke kept once the pen is up');
+  await tab.close();
+});
+
 test('where storage is full, refused or absent, the page works and keeps nothing', async () => {
   const cases = [
     { name: 'full', async before(tab) {
