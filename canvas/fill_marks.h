@@ -48,8 +48,10 @@ public:
     int wordsPerRow() const { return wordsPerRow_; }
 
     // Word w of row y, its border pixels added by `compare(w)` (the word's border bits) the first
-    // time it is asked for.
-    template <typename Compare> Word& comparedWord(int y, int w, Compare compare)
+    // time it is asked for. Always inlined: the fill asks for a word at every step of a search,
+    // and as a call each lookup costs several times its own work.
+    template <typename Compare>
+    [[gnu::always_inline]] Word& comparedWord(int y, int w, Compare compare)
     {
         const std::size_t i = std::size_t(y) * std::size_t(wordsPerRow_) + std::size_t(w);
         if (!compared_[i]) {

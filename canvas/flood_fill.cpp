@@ -4,8 +4,9 @@
 #include <bit>
 #include <vector>
 
-// The fill paints runs from two places. GCC and Clang would call that code as a function from
-// both; inlined into each, a run costs no call.
+// The fill paints runs from two places and looks words up from three. GCC and Clang would call
+// that code as a function, or stop inlining it once the file's other instantiation grows; inlined
+// into each place, a run or a word costs no call.
 #if defined(__GNUC__)
 #define POLYGON_ANGLES_ALWAYS_INLINE __attribute__((always_inline))
 #else
@@ -53,7 +54,7 @@ bool floodFill(PixelCanvas& canvas, std::int32_t x, std::int32_t y, Rgb border)
     const int lastWord = marks.wordsPerRow() - 1;
     const Rgb fill = canvas.FillColor() | kOpaque;
     // Word w of row r, compared with the border colour if it was not yet.
-    const auto word = [&](int r, int w) -> Word& {
+    const auto word = [&](int r, int w) POLYGON_ANGLES_ALWAYS_INLINE -> Word& {
         return marks.comparedWord(r, w, [&](int v) {
             return wordMatches<scan>(PixelRow{row(r), width}, v, border);
         });

@@ -57,8 +57,10 @@ const pageElements = (() => {
     } else {
       bitmap.setAttribute('role', 'img');
     }
-    // BackColor until the first frame, which copies what the core drew at its start.
-    const pixels = bitmap.getContext('2d');
+    // BackColor until the first frame, which copies what the core drew at its start. The canvas
+    // is only ever written with putImageData, which a canvas kept in memory takes directly; WebKit
+    // would otherwise keep it on the GPU and upload each copy (14 ms of its first frame here).
+    const pixels = bitmap.getContext('2d', { willReadFrequently: true });
     pixels.fillStyle = c.back;
     pixels.fillRect(0, 0, c.width, c.height);
     const box = { index: boxes.length, data: c, el, bitmap, pixels, table };
