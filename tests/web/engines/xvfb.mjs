@@ -3,7 +3,7 @@
 import { spawn } from 'node:child_process';
 
 export function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-noreset', '-screen', '0', '1280x1024x24'],
                      { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
   const stop = () => xvfb.kill();
   process.once('exit', stop);
