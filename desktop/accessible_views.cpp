@@ -156,7 +156,12 @@ public:
         return heading(cells().shown().rowHeadings, row);
     }
     int columnCount() const override { return int(cells().shown().columnHeadings.size()); }
-    int rowCount() const override { return int(cells().shown().rowHeadings.size()); }
+    // A table without columns has no rows either, so that nothing asks for a cell that is not
+    // there: Qt's AT-SPI bridge reads a row's header from its first cell without a check.
+    int rowCount() const override
+    {
+        return columnCount() == 0 ? 0 : int(cells().shown().rowHeadings.size());
+    }
     void modelChange(QAccessibleTableModelChangeEvent*) override { cells(); }
 
     int selectedCellCount() const override { return 0; }

@@ -86,7 +86,8 @@ TEST(AccessibleTable, RowsColumnsAndCellsFollowRecordTakeBackAndClearAll)
     };
 
     const std::vector<std::string> rows = {"外側の図形", "内側の図形", "角の和"};
-    EXPECT_EQ(readTable(table), (TableRead{rows, {}, {}})) << "at start";
+    // A table without columns has no rows either.
+    EXPECT_EQ(readTable(table), (TableRead{{}, {}, {}})) << "at start";
 
     press(form.recordButton);
     const TableRead one = readTable(table);
@@ -105,7 +106,7 @@ TEST(AccessibleTable, RowsColumnsAndCellsFollowRecordTakeBackAndClearAll)
     EXPECT_EQ(QAccessible::accessibleInterface(taken), nullptr) << "a stale cell is deleted";
 
     press(form.clearTableButton);
-    EXPECT_EQ(readTable(table), (TableRead{rows, {}, {}}));
+    EXPECT_EQ(readTable(table), (TableRead{{}, {}, {}}));
 
     // The window goes while the table has cells: they go with the table's interface.
     press(form.recordButton);

@@ -247,7 +247,8 @@ def check_table(app, table, plus, record, clear_all, listener, events):
             act(button, "Press")
             pump(0.2)
         cells = [columns[c][r] for r in range(len(rows)) for c in range(len(columns))]
-        expected = (rows, headings, cells, len(cells))
+        # A table without columns has no rows either.
+        expected = (rows if columns else [], headings, cells, len(cells))
         check(wait_for(lambda: table_contents(table) == expected),
               f"{what}: {table_contents(table)} is {expected}")
         if presses:
