@@ -1,5 +1,6 @@
 #include "desktop/accessible_views.h"
 
+#include "desktop/accessible_table_cells.h"
 #include "desktop/control_views.h"
 #include "form/controls.h"
 
@@ -93,6 +94,9 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+protected:
+    const Control& control() const { return control_; }
+
 private:
     QString clickAction() const
     {
@@ -111,11 +115,94 @@ private:
     const Control& control_;
 };
 
+// A picture box that shows a table, as that table: its rows and columns with their headings, and
+// the cells, which are its children in place of the labels on it. Whatever asks about the table
+// gets the cells of the table as it is now; nothing of it can be selected.
+class AccessibleTableView : public AccessibleView, public QAccessibleTableInterface {
+public:
+    AccessibleTableView(QWidget* widget, const Control& control)
+        : AccessibleView(widget, control), cells_(this)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return AccessibleView::interface_cast(type);
+    }
+
+    int childCount() const override { return cells().count(); }
+    QAccessibleInterface* child(int index) const override { return cells().at(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return cells().indexOf(child);
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    // The table's name and description say what a caption and a summary would.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        return cells().at(row, column);
+    }
+    QString columnDescription(int column) const override
+    {
+        return heading(cells().shown().columnHeadings, column);
+    }
+    QString rowDescription(int row) const override
+    {
+        return heading(cells().shown().rowHeadings, row);
+    }
+    int columnCount() const override { return int(cells().shown().columnHeadings.size()); }
+    // A table without columns has no rows either, so that nothing asks for a cell that is not
+    // there: Qt's AT-SPI bridge reads a row's header from its first cell without a check.
+    int rowCount() const override
+    {
+        return columnCount() == 0 ? 0 : int(cells().shown().rowHeadings.size());
+    }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { cells(); }
+
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+private:
+    static QString heading(const std::vector<std::string>& headings, int index)
+    {
+        if (index < 0 || index >= int(headings.size()))
+            return {};
+        return QString::fromStdString(headings[std::size_t(index)]);
+    }
+
+    const AccessibleTableCells& cells() const
+    {
+        cells_.show(control().accessible().table);
+        return cells_;
+    }
+
+    mutable AccessibleTableCells cells_;
+};
+
 QAccessibleInterface* accessibleView(const QString&, QObject* object)
 {
-    if (const auto* view = dynamic_cast<const StateView*>(object))
-        return new AccessibleView(static_cast<QWidget*>(object), view->control());
-    return nullptr;
+    const auto* view = dynamic_cast<const StateView*>(object);
+    if (view == nullptr)
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (view->control().accessible().role == AccessibleRole::Table)
+        return new AccessibleTableView(widget, view->control());
+    return new AccessibleView(widget, view->control());
 }
 
 } // namespace
@@ -133,6 +220,11 @@ void notifyAccessibleChange(QWidget* view, const Accessible& before, const Acces
 {
     if (now.name != before.name) {
         QAccessibleEvent event(view, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    // The table's interface makes its cells again as it is told of the change.
+    if (now.table != before.table) {
+        QAccessibleTableModelChangeEvent event(view, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&event);
     }
     if (now.description != before.description) {

@@ -10,7 +10,8 @@ class Control;
 // Qt's accessibility of the form's widgets, told from the core's Accessible of each control, so
 // that a screen reader (Orca, over AT-SPI) reads what the page reads: the control's role, its
 // name and description, a tool button as a toggle that is pressed while its tool is on, the
-// checked and disabled states, gamen as an image described in words, hyo as the table it shows.
+// checked and disabled states, gamen as an image described in words, hyo as the table it shows,
+// cell by cell.
 // A widget keeps its look: only what Qt tells assistive technology differs from its own
 // interface for the widget.
 

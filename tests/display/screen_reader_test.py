@@ -191,6 +191,70 @@ def run_checks(app):
     check(wait_for(lambda: "1回目は外側の図形 5" in table.get_description()),
           f"the table lists the recorded column: {table.get_description()}")
     listener.deregister("object:state-changed:showing")
+    check_table(app, table, plus, record, clear_all, listener, events)
+
+
+def table_contents(table):
+    """The table as its Table interface gives it: row headings, column headings, the cells'
+    texts (a cell that is not a table cell of the table, in its place, says so) and the number
+    of the table's children."""
+    rows, columns = Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)
+    cells = []
+    for row in range(rows):
+        for column in range(columns):
+            cell = Atspi.Table.get_accessible_at(table, row, column)
+            if cell is None:
+                cells.append(None)
+                continue
+            index = cell.get_index_in_parent()
+            placed = (cell.get_role() == Atspi.Role.TABLE_CELL and cell.get_parent() == table and
+                      Atspi.Table.get_row_at_index(table, index) == row and
+                      Atspi.Table.get_column_at_index(table, index) == column)
+            cells.append(cell.get_name() if placed else
+                         f"{cell.get_name()}: a {cell.get_role_name()} at index {index}")
+    return ([Atspi.Table.get_row_description(table, r) for r in range(rows)],
+            [Atspi.Table.get_column_description(table, c) for c in range(columns)],
+            cells, table.get_child_count())
+
+
+def check_table(app, table, plus, record, clear_all, listener, events):
+    """Two columns recorded (a ＋ between them), one taken back, all cleared: the table's rows,
+    columns and cells follow, and each change is sent as the table's children changing."""
+    take_back = next((o for o in descendants(app) if o.get_name() == "戻る"), None)
+    check(take_back is not None, "there is a 戻る button")
+    if take_back is None:
+        return
+    rows = ["外側の図形", "内側の図形", "角の和"]
+    inner = Atspi.Table.get_accessible_at(table, 1, 0).get_name()
+    first = ["5", inner, "1440"]
+    second = ["6", inner, "1620"]
+    listener.register("object:children-changed")
+    pump(0.5)
+
+    def children_changed():
+        return [e for e in events if e[0].startswith("object:children-changed") and
+                e[1] == Atspi.Role.TABLE]
+
+    steps = [
+        ("the first column recorded", None, ["1回目"], [first]),
+        ("a second column after ＋", (plus, record), ["1回目", "2回目"], [first, second]),
+        ("戻る takes the second back", (take_back,), ["1回目"], [first]),
+        ("全消去 clears it", (clear_all,), [], []),
+    ]
+    for what, presses, headings, columns in steps:
+        del events[:]
+        for button in presses or ():
+            act(button, "Press")
+            pump(0.2)
+        cells = [columns[c][r] for r in range(len(rows)) for c in range(len(columns))]
+        # A table without columns has no rows either.
+        expected = (rows if columns else [], headings, cells, len(cells))
+        check(wait_for(lambda: table_contents(table) == expected),
+              f"{what}: {table_contents(table)} is {expected}")
+        if presses:
+            check(wait_for(lambda: children_changed()),
+                  f"{what}: the table's children are sent as changed: {events}")
+    listener.deregister("object:children-changed")
 
 
 if __name__ == "__main__":
