@@ -72,10 +72,18 @@ export async function launch(env = {}) {
   return {
     // `pageLoad`: how long a navigation may take, in ms (WebDriver's default is 300 s).
     async open(url, { width, height, pageLoad = 300_000 }) {
-      const session = await new Builder().usingServer(`http://${host}:${port}`).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-      }).build();
+      // A browser that cannot start (its display gone) leaves the driver waiting: the test fails
+      // after a minute instead.
+      let timer;
+      const session = await Promise.race([
+        new Builder().usingServer(`http://${host}:${port}`).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+        }).build(),
+        new Promise((_, reject) => {
+          timer = setTimeout(() => reject(new Error('MiniBrowser did not start')), 60_000);
+        }),
+      ]).finally(() => clearTimeout(timer));
       // The window's size is its outer size: the toolbar's height is added to it.
       // A script may wait as long as the tests' own waits, on a machine as loaded as CI's.
       await session.manage().setTimeouts({ script: 120000, pageLoad });
