@@ -1,6 +1,6 @@
-# The folders' include graph, taken from the link graph once every target exists: a folder may
-# include its own headers and those of the folders its targets link, directly or through their
-# PUBLIC links, and Qt's headers only if one of those links is Qt. check_layers.cmake reads it.
+# The folders' link graph once every target exists: for each folder, the folders its targets
+# link, directly or through their PUBLIC links, whose headers it therefore sees.
+# check_layers.cmake reads it.
 
 # The folder of one of our targets, relative to the source root ("." for the root).
 function(layer_folder target out)
@@ -23,7 +23,7 @@ function(layer_targets dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The folders whose headers `target` sees through `links` (and "Qt" for Qt), following each
+# The folders whose headers `target` sees through `links`, following each
 # linked target of ours through its PUBLIC links; `seen` holds the targets already followed.
 function(layer_reach links seen_var out)
   set(reached "")
@@ -31,9 +31,7 @@ function(layer_reach links seen_var out)
     if(item MATCHES "^\\$<LINK_ONLY:" OR item MATCHES "^::@")
       continue()
     endif()
-    if(item MATCHES "^Qt6::")
-      list(APPEND reached Qt)
-    elseif(TARGET ${item} AND NOT item IN_LIST ${seen_var})
+    if(TARGET ${item} AND NOT item IN_LIST ${seen_var})
       get_target_property(imported ${item} IMPORTED)
       if(imported)
         continue()
