@@ -1,7 +1,6 @@
 #include "form/bitmap_runs.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 BitmapRuns runsOf(const PixelCanvas& canvas)
 {
@@ -21,11 +20,16 @@ BitmapRuns runsOf(const PixelCanvas& canvas)
 
 void writeRuns(ByteWriter& out, const BitmapRuns& runs)
 {
-    std::unordered_map<Rgb, std::uint32_t> indexOf;
+    // The colours the runs use, in ascending order, each once.
     std::vector<Rgb> palette;
     for (const PixelRun& run : runs)
-        if (indexOf.try_emplace(run.colour, std::uint32_t(palette.size())).second)
-            palette.push_back(run.colour);
+        palette.push_back(run.colour);
+    std::sort(palette.begin(), palette.end());
+    palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+    const auto indexOf = [&](Rgb colour) {
+        return std::uint32_t(std::lower_bound(palette.begin(), palette.end(), colour) -
+                             palette.begin());
+    };
     out.count(std::uint32_t(palette.size()));
     for (const Rgb colour : palette)
         for (int shift : {16, 8, 0})
@@ -33,7 +37,7 @@ void writeRuns(ByteWriter& out, const BitmapRuns& runs)
     out.count(std::uint32_t(runs.size()));
     for (const PixelRun& run : runs) {
         out.count(run.length - 1);
-        out.count(indexOf[run.colour]);
+        out.count(indexOf(run.colour));
     }
 }
 

@@ -250,12 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"bitmapOneRunShort",
                [](const std::string& s) {
-                   // hyo's last run is its last two bytes: its length goes one pixel down.
+                   // hyo's last run is the two bytes before its pen-notes flag, the last
+                   // byte: its length goes one pixel down.
                    return rewritten(s, [](std::string& b) {
-                       if (b[b.size() - 2] == 0)
-                           b.resize(b.size() - 2);
+                       const std::size_t length = b.size() - 3;
+                       if (b[length] == 0)
+                           b.erase(length, 2);
                        else
-                           --b[b.size() - 2];
+                           --b[length];
                    });
                }}),
     [](const auto& info) { return std::string(info.param.name); });
