@@ -85,21 +85,29 @@ const pageKeeping = (() => {
       save();
   }
 
+  // Where there is no storage at all, the page runs as if it kept nothing: it takes no snapshot
+  // and sets no timer.
+  const available = (() => {
+    try {
+      storage();
+      return true;
+    } catch {
+      return false;
+    }
+  })();
+  // Read while the module compiles: the storage's first use costs about a millisecond, which
+  // the start would otherwise wait for.
+  const kept = available ? read() : null;
+
   // The form is made by `module`: what was kept of its lesson is restored, before the page makes
   // its elements from the form. `isPressed` tells whether a press is held on a box.
   function start(module, isPressed) {
-    // Where there is no storage at all, the page runs as if it kept nothing: it takes no
-    // snapshot and sets no timer.
-    try {
-      storage();
-    } catch {
+    if (!available)
       return;
-    }
     core = module;
     pressed = isPressed;
-    const snapshot = read();
-    if (snapshot) {
-      const bytes = new TextEncoder().encode(snapshot);
+    if (kept) {
+      const bytes = new TextEncoder().encode(kept);
       core.HEAPU8.set(bytes, core._pa_snapshot_room(bytes.length));
       if (!core._pa_restore(bytes.length))
         forget();
