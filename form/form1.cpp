@@ -29,7 +29,6 @@ void Form1::setCaption(std::string caption)
 
 Form1Update Form1::takeUpdate()
 {
-    describe();
     Form1Update update;
     for (Control* control : controlList_)
         if (control->takeChanged())
