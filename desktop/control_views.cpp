@@ -86,15 +86,15 @@ void mirror(QAbstractButton* widget, Control& control)
 
 } // namespace
 
-void StateView::showAccessible(QWidget* self)
+void StateView::showAccessible()
 {
     Accessible now = control_.accessible();
-    notifyAccessibleChange(self, told_, now);
+    notifyAccessibleChange(self_, told_, now);
     told_ = std::move(now);
 }
 
 ButtonView::ButtonView(QWidget* parent, CommandButton& control)
-    : QPushButton(parent), StateView(control), control_(control)
+    : QPushButton(parent), StateView(control, this), control_(control)
 {
     mirror(this, control);
     connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
@@ -112,7 +112,6 @@ void ButtonView::showState()
     }
     if (font().bold() != control_.FontBold())
         setFont(toQFont(control_.font()));
-    showAccessible(this);
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
@@ -122,7 +121,7 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
 }
 
 OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group)
-    : QRadioButton(parent), StateView(control), control_(control)
+    : QRadioButton(parent), StateView(control, this), control_(control)
 {
     // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
     // options, so the arrow keys move through it as they do in any group of radio buttons. (A
@@ -139,7 +138,6 @@ void OptionView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != control_.Value())
         setChecked(control_.Value());
-    showAccessible(this);
 }
 
 void OptionView::keyPressEvent(QKeyEvent* event)
@@ -156,7 +154,7 @@ void OptionView::focusInEvent(QFocusEvent* event)
 }
 
 CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
-    : QCheckBox(parent), StateView(control), control_(control)
+    : QCheckBox(parent), StateView(control, this), control_(control)
 {
     mirror(this, control);
     setChecked(control.Value() != 0);
@@ -167,7 +165,6 @@ void CheckBoxView::showState()
     setEnabled(control_.Enabled());
     if (isChecked() != (control_.Value() != 0))
         setChecked(control_.Value() != 0);
-    showAccessible(this);
 }
 
 void CheckBoxView::keyPressEvent(QKeyEvent* event)
@@ -177,7 +174,7 @@ void CheckBoxView::keyPressEvent(QKeyEvent* event)
 }
 
 LabelView::LabelView(QWidget* parent, Label& control)
-    : QLabel(parent), StateView(control), control_(control)
+    : QLabel(parent), StateView(control, this), control_(control)
 {
     setGeometry(geometryOf(control));
     setFont(toQFont(control.font()));
@@ -198,7 +195,6 @@ void LabelView::showState()
         showCaption(control_.Caption());
     setGeometry(geometryOf(control_));
     copyLook();
-    showAccessible(this);
 }
 
 void LabelView::paintEvent(QPaintEvent* event)

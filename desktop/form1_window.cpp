@@ -67,7 +67,7 @@ void Form1Window::showUpdate(const Form1Update& update)
     // which passes a click to that option's control: the core's selection is shown as it is.
     options_.setExclusive(false);
     for (const Control* control : update.controls)
-        stateViews_.at(control)->showState();
+        stateViews_.at(control)->show();
     options_.setExclusive(true);
     for (const Form1Update::BoxArea& changed : update.boxes)
         view(changed.box)->showChanged(changed.area);

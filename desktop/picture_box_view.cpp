@@ -36,7 +36,7 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 } // namespace
 
 PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box)
-    : QWidget(parent), StateView(box), box_(box)
+    : QWidget(parent), StateView(box, this), box_(box)
 {
     const ControlBox& b = box.box();
     setGeometry(b.left, b.top, b.width, b.height);

@@ -20,7 +20,8 @@ public:
     PictureBox& box() { return box_; }
     // Schedules the repaint of the box pixels `area`.
     void showChanged(const PixelRect& area);
-    void showState() override { showAccessible(this); }
+    // What the box shows changes through showChanged; of its state, only its Accessible does.
+    void showState() override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

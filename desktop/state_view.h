@@ -8,16 +8,28 @@
 // of the control's accessible description.
 class StateView {
 public:
-    virtual void showState() = 0;
+    // Shows the control's state, and tells assistive technology what changed of its Accessible
+    // since the last call.
+    void show()
+    {
+        showState();
+        showAccessible();
+    }
     const Control& control() const { return control_; }
 
 protected:
-    explicit StateView(const Control& control) : control_(control), told_(control.accessible()) {}
+    // `self` is the widget that is this view.
+    StateView(const Control& control, QWidget* self)
+        : control_(control), self_(self), told_(control.accessible())
+    {
+    }
     ~StateView() = default;
-    // Tells assistive technology what changed of the control's Accessible since the last call.
-    void showAccessible(QWidget* self);
+    virtual void showState() = 0;
 
 private:
+    void showAccessible();
+
     const Control& control_;
+    QWidget* self_;
     Accessible told_;
 };
