@@ -17,7 +17,7 @@ const pageKeeping = (() => {
   const installed = matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
   let core = null;          // the module, once there is storage to keep its lesson in
   let unsaved = false;      // an input changed the form since it was last kept
-  let waiting = 0;          // the timer of the save after the last input
+  let waiting = 0;          // the timer of the save after an input, 0 when none is set
   let pressed = () => false;
 
   // Throws where storage is refused (SecurityError) or absent.
@@ -40,8 +40,13 @@ const pageKeeping = (() => {
     return null;
   }
 
-  function forget() {
+  function stopWaiting() {
     clearTimeout(waiting);
+    waiting = 0;
+  }
+
+  function forget() {
+    stopWaiting();
     unsaved = false;
     try {
       storage().removeItem(key);
@@ -51,7 +56,7 @@ const pageKeeping = (() => {
   }
 
   function save() {
-    clearTimeout(waiting);
+    stopWaiting();
     if (!unsaved)
       return;
     unsaved = false;
@@ -66,6 +71,7 @@ const pageKeeping = (() => {
 
   // While a press is held (a stroke, a line being laid) the save waits for its end.
   function whenIdle() {
+    waiting = 0;
     if (pressed()) {
       waiting = setTimeout(whenIdle, 250);
       return;
@@ -129,8 +135,9 @@ const pageKeeping = (() => {
       return;
     }
     unsaved = true;
-    clearTimeout(waiting);
-    waiting = setTimeout(whenIdle, 300);
+    // One timer for a run of inputs, not one for each move of a stroke.
+    if (!waiting)
+      waiting = setTimeout(whenIdle, 300);
   }
 
   return { start, changed };
