@@ -2,7 +2,7 @@
 
 #include "desktop/accessible_table_cells.h"
 #include "desktop/control_views.h"
-#include "form/controls.h"
+#include "widgets/controls.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

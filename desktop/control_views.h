@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/state_view.h"
-#include "form/controls.h"
+#include "widgets/controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

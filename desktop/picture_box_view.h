@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/state_view.h"
-#include "form/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QWidget>
 

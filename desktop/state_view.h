@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/controls.h"
+#include "widgets/controls.h"
 
 #include <QWidget>
 

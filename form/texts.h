@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/accessible.h"
+#include "widgets/accessible.h"
 
 #include <string>
 

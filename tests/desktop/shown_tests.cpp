@@ -1,4 +1,4 @@
-#include "form/shown_copy.h"
+#include "widgets/shown_copy.h"
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
 

@@ -1,4 +1,4 @@
-#include "form/shown_copy.h"
+#include "widgets/shown_copy.h"
 #include "tests/form/form_test_support.h"
 
 #include <gtest/gtest.h>

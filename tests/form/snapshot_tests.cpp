@@ -1,4 +1,4 @@
-#include "form/shown_copy.h"
+#include "widgets/shown_copy.h"
 #include "form/snapshot_bytes.h"
 #include "form/snapshot_format.h"
 #include "tests/form/form_test_support.h"

@@ -15,7 +15,7 @@
 // renderer that draws and measures nothing: the labels' measured sizes in layout.json are then
 // 0, and the tests take them from the page.
 
-#include "form/shown_copy.h"
+#include "widgets/shown_copy.h"
 #include "web/form_json.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "canvas/pixel_canvas.h"
-#include "form/controls.h"
-#include "form/line_object.h"
-#include "form/shape_object.h"
+#include "widgets/controls.h"
+#include "widgets/line_object.h"
+#include "widgets/shape_object.h"
 
 #include <functional>
 #include <memory>

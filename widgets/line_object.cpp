@@ -1,6 +1,6 @@
-#include "form/line_object.h"
+#include "widgets/line_object.h"
 
-#include "form/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
-#include "form/accessible.h"
-#include "form/inputs.h"
+#include "widgets/accessible.h"
+#include "widgets/inputs.h"
 
 #include <functional>
 #include <optional>

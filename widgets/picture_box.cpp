@@ -1,4 +1,4 @@
-#include "form/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "form/shape_object.h"
+#include "widgets/shape_object.h"
 
-#include "form/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "form/shown_copy.h"
+#include "widgets/shown_copy.h"
 
 #include <algorithm>
 

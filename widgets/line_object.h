@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/rgb.h"
-#include "form/rect_f.h"
+#include "widgets/rect_f.h"
 
 class PictureBox;
 

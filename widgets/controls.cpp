@@ -1,4 +1,4 @@
-#include "form/controls.h"
+#include "widgets/controls.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "canvas/pixel_canvas.h"
-#include "form/picture_box.h"
+#include "widgets/picture_box.h"
 
 // What a picture box shows, copied into a canvas of the box's size as a front end copies it to
 // its screen: for the tests and tools that read a box's pixels afterwards.
