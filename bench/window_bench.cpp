@@ -83,7 +83,8 @@ void SideCountPress(benchmark::State& state, Timed timed)
     ShownForm shown;
     Form1& form = shown.form;
     int press = 0;
-    timeSteps(state, timed, nothing, [&] { form.outerSidesButtons((press++ / 4) % 2)->click(); });
+    timeSteps(state, timed, nothing,
+              [&] { shown.window.click(form.outerSidesButtons((press++ / 4) % 2)->id()); });
 }
 
 // initialScreenButton from a pentagon, so the labels change as well as the picture.
@@ -92,8 +93,8 @@ void InitialScreen(benchmark::State& state, Timed timed)
     ShownForm shown;
     Form1& form = shown.form;
     timeSteps(
-        state, timed, [&] { form.outerSidesButtons(0)->click(); },
-        [&] { form.initialScreenButton->click(); });
+        state, timed, [&] { shown.window.click(form.outerSidesButtons(0)->id()); },
+        [&] { shown.window.click(form.initialScreenButton->id()); });
 }
 
 // One recordButton each: a full table of 12 is cleared untimed.
@@ -105,9 +106,9 @@ void RecordColumn(benchmark::State& state, Timed timed)
         state, timed,
         [&] {
             if (form.recordCount == 12)
-                form.clearTableButton->click();
+                shown.window.click(form.clearTableButton->id());
         },
-        [&] { form.recordButton->click(); });
+        [&] { shown.window.click(form.recordButton->id()); });
 }
 
 // takeBackButton on a full table: the table is wiped and 11 columns are printed again. The column
@@ -120,9 +121,9 @@ void TakeBackFrom12(benchmark::State& state, Timed timed)
         state, timed,
         [&] {
             while (form.recordCount < 12)
-                form.recordButton->click();
+                shown.window.click(form.recordButton->id());
         },
-        [&] { form.takeBackButton->click(); });
+        [&] { shown.window.click(form.takeBackButton->id()); });
 }
 
 // A right-button press on gamen: clear, then shading and marks again.
@@ -130,7 +131,10 @@ void RightClickRedraw(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    timeSteps(state, timed, nothing, [&] { form.gamen->MouseDown(2, 0, 400, 200); });
+    timeSteps(state, timed, nothing, [&] {
+        shown.window.pointer(form.gamen->boxId(),
+                             PointerEvent::press(MouseButton::Right, 400, 200));
+    });
 }
 
 // One pointer move while a straight line is dragged: the line's end follows the pointer.
@@ -138,13 +142,14 @@ void LineDragMove(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    form.lineToolButton->click();
-    form.gamen->MouseDown(1, 0, 200, 150);
+    shown.window.click(form.lineToolButton->id());
+    shown.window.pointer(form.gamen->boxId(), PointerEvent::press(MouseButton::Left, 200, 150));
     const std::vector<QPointF> path = pointerPath();
     std::size_t next = 0;
     timeSteps(state, timed, nothing, [&] {
         const QPointF p = path[next++ % path.size()];
-        form.gamen->MouseMove(1, 0, float(p.x()), float(p.y()));
+        shown.window.pointer(form.gamen->boxId(),
+                             PointerEvent::move(float(p.x()), float(p.y()), {true, false, false}));
     });
 }
 
@@ -154,13 +159,14 @@ void HoverMove(benchmark::State& state, Timed timed)
 {
     ShownForm shown;
     Form1& form = shown.form;
-    form.memoButton->click();
+    shown.window.click(form.memoButton->id());
     form.penColourOptions(7)->setValue(true);
+    shown.window.showUpdate(form.takeUpdate());
     const std::vector<QPointF> path = pointerPath();
     std::size_t next = 0;
     timeSteps(state, timed, nothing, [&] {
         const QPointF p = path[next++ % path.size()];
-        form.gamen->MouseMove(0, 0, float(p.x()), float(p.y()));
+        shown.window.pointer(form.gamen->boxId(), PointerEvent::move(float(p.x()), float(p.y())));
     });
 }
 

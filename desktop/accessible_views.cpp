@@ -2,7 +2,6 @@
 
 #include "desktop/accessible_table_cells.h"
 #include "desktop/control_views.h"
-#include "widgets/controls.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -34,8 +33,8 @@ QAccessible::Role qtRole(AccessibleRole role)
 // (a picture box's labels), which are hidden from a screen reader.
 class AccessibleView : public QAccessibleWidget {
 public:
-    AccessibleView(QWidget* widget, const Control& control)
-        : QAccessibleWidget(widget, qtRole(control.accessible().role)), control_(control)
+    AccessibleView(QWidget* widget, const StateView& view)
+        : QAccessibleWidget(widget, qtRole(view.state().accessible.role)), view_(view)
     {
     }
 
@@ -43,9 +42,9 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(control_.accessible().name);
+            return QString::fromStdString(view_.state().accessible.name);
         case QAccessible::Description:
-            return QString::fromStdString(control_.accessible().description);
+            return QString::fromStdString(view_.state().accessible.description);
         default:
             return QAccessibleWidget::text(t);
         }
@@ -54,8 +53,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        const Accessible told = control_.accessible();
-        state.disabled = !control_.Enabled();
+        const Accessible told = view_.state().accessible;
+        state.disabled = !view_.state().enabled;
         switch (told.role) {
         case AccessibleRole::ToggleButton:
             state.checkable = true;
@@ -65,7 +64,7 @@ public:
         case AccessibleRole::RadioButton:
         case AccessibleRole::CheckBox:
             state.checkable = true;
-            state.checked = control_.state().value != 0;
+            state.checked = view_.state().value != 0;
             break;
         case AccessibleRole::Hidden:
             state.invisible = true;
@@ -95,12 +94,12 @@ public:
     }
 
 protected:
-    const Control& control() const { return control_; }
+    const StateView& view() const { return view_; }
 
 private:
     QString clickAction() const
     {
-        switch (control_.accessible().role) {
+        switch (view_.state().accessible.role) {
         case AccessibleRole::Button:
             return pressAction();
         case AccessibleRole::ToggleButton:
@@ -112,7 +111,7 @@ private:
         }
     }
 
-    const Control& control_;
+    const StateView& view_;
 };
 
 // A picture box that shows a table, as that table: its rows and columns with their headings, and
@@ -120,8 +119,8 @@ private:
 // gets the cells of the table as it is now; nothing of it can be selected.
 class AccessibleTableView : public AccessibleView, public QAccessibleTableInterface {
 public:
-    AccessibleTableView(QWidget* widget, const Control& control)
-        : AccessibleView(widget, control), cells_(this)
+    AccessibleTableView(QWidget* widget, const StateView& view)
+        : AccessibleView(widget, view), cells_(this)
     {
     }
 
@@ -187,7 +186,7 @@ private:
 
     const AccessibleTableCells& cells() const
     {
-        cells_.show(control().accessible().table);
+        cells_.show(view().state().accessible.table);
         return cells_;
     }
 
@@ -200,9 +199,9 @@ QAccessibleInterface* accessibleView(const QString&, QObject* object)
     if (view == nullptr)
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (view->control().accessible().role == AccessibleRole::Table)
-        return new AccessibleTableView(widget, view->control());
-    return new AccessibleView(widget, view->control());
+    if (view->state().accessible.role == AccessibleRole::Table)
+        return new AccessibleTableView(widget, *view);
+    return new AccessibleView(widget, *view);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace {
 
 // Buttons, option buttons and check boxes are drawn in Qt's "Windows" style on every platform:
@@ -65,53 +67,75 @@ bool clickOnEnter(QAbstractButton* control, QKeyEvent* event)
     return true;
 }
 
-QRect geometryOf(const Control& control)
+QRect geometryOf(const ControlBox& b)
 {
-    const ControlBox& b = control.box();
     return QRect(b.left, b.top, b.width, b.height);
 }
 
-// The look every button-like control shares, and the changes it follows.
-// The caption is set here, after the view is made: Qt's accessibility asks for the widget's
-// interface as the caption changes, and its interface is the view's only once the view exists.
-void mirror(QAbstractButton* widget, Control& control)
+// The look every button-like control shares. The caption is set here, after the view is made:
+// Qt's accessibility asks for the widget's interface as the caption changes, and its interface is
+// the view's only once the view exists.
+void mirror(QAbstractButton* widget, const Control& control)
 {
     widget->setText(QString::fromStdString(control.Caption()));
     widget->setStyle(classicStyle());
-    widget->setGeometry(geometryOf(control));
+    widget->setGeometry(geometryOf(control.box()));
     widget->setFont(toQFont(control.font()));
     widget->setEnabled(control.Enabled());
     widget->setFocusPolicy(Qt::TabFocus);
 }
 
+// What every button-like control shows of its state but the enabled state and the value: its
+// caption, its box and its caption's weight.
+void showCaption(QAbstractButton* widget, const ControlState& state)
+{
+    const QString caption = QString::fromStdString(state.caption);
+    if (widget->text() != caption)
+        widget->setText(caption);
+    widget->setGeometry(geometryOf(state.box));
+    if (widget->font().bold() != state.bold) {
+        QFont font = widget->font();
+        font.setBold(state.bold);
+        widget->setFont(font);
+    }
+}
+
+void showChecked(QAbstractButton* widget, const ControlState& state)
+{
+    showCaption(widget, state);
+    widget->setEnabled(state.enabled);
+    if (widget->isChecked() != (state.value != 0))
+        widget->setChecked(state.value != 0);
+}
+
 } // namespace
 
-void StateView::showAccessible()
+// The accessible interface reads the state shown: it is the new one before the events go out.
+void StateView::show(const ControlState& state)
 {
-    Accessible now = control_.accessible();
-    notifyAccessibleChange(self_, told_, now);
-    told_ = std::move(now);
+    showState(state);
+    const Accessible before = std::exchange(state_, state).accessible;
+    notifyAccessibleChange(self_, before, state_.accessible);
 }
 
-ButtonView::ButtonView(QWidget* parent, CommandButton& control)
-    : QPushButton(parent), StateView(control, this), control_(control)
+ButtonView::ButtonView(QWidget* parent, const Control& control, const ClickHandler& click)
+    : QPushButton(parent), StateView(control, this)
 {
     mirror(this, control);
-    connect(this, &QPushButton::clicked, this, [&control] { control.click(); });
+    connect(this, &QPushButton::clicked, this, [this, click] { click(id()); });
 }
 
-void ButtonView::showState()
+void ButtonView::showState(const ControlState& state)
 {
-    if (isEnabled() != control_.Enabled()) {
+    showCaption(this, state);
+    if (isEnabled() != state.enabled) {
         // A button disabled while it holds the window's focus hands the focus back to the
         // control before it, so that Space pressed again on 戻る or 全消去 lands on 記録, not on
         // 終了.
-        if (!control_.Enabled() && window()->focusWidget() == this)
+        if (!state.enabled && window()->focusWidget() == this)
             focusPreviousChild();
-        setEnabled(control_.Enabled());
+        setEnabled(state.enabled);
     }
-    if (font().bold() != control_.FontBold())
-        setFont(toQFont(control_.font()));
 }
 
 void ButtonView::keyPressEvent(QKeyEvent* event)
@@ -120,8 +144,9 @@ void ButtonView::keyPressEvent(QKeyEvent* event)
         QPushButton::keyPressEvent(event);
 }
 
-OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group)
-    : QRadioButton(parent), StateView(control, this), control_(control)
+OptionView::OptionView(QWidget* parent, const Control& control, const ClickHandler& click,
+                       QButtonGroup& group)
+    : QRadioButton(parent), StateView(control, this), click_(click)
 {
     // Qt's exclusive group of the form's radio buttons, `group`, is the core's group of all
     // options, so the arrow keys move through it as they do in any group of radio buttons. (A
@@ -130,14 +155,12 @@ OptionView::OptionView(QWidget* parent, OptionButton& control, QButtonGroup& gro
     // selection, and the window shows it with the group's exclusivity off.
     mirror(this, control);
     group.addButton(this);
-    setChecked(control.Value());
+    setChecked(state().value != 0);
 }
 
-void OptionView::showState()
+void OptionView::showState(const ControlState& state)
 {
-    setEnabled(control_.Enabled());
-    if (isChecked() != control_.Value())
-        setChecked(control_.Value());
+    showChecked(this, state);
 }
 
 void OptionView::keyPressEvent(QKeyEvent* event)
@@ -153,18 +176,16 @@ void OptionView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
 }
 
-CheckBoxView::CheckBoxView(QWidget* parent, CheckBox& control)
-    : QCheckBox(parent), StateView(control, this), control_(control)
+CheckBoxView::CheckBoxView(QWidget* parent, const Control& control, const ClickHandler& click)
+    : QCheckBox(parent), StateView(control, this), click_(click)
 {
     mirror(this, control);
-    setChecked(control.Value() != 0);
+    setChecked(state().value != 0);
 }
 
-void CheckBoxView::showState()
+void CheckBoxView::showState(const ControlState& state)
 {
-    setEnabled(control_.Enabled());
-    if (isChecked() != (control_.Value() != 0))
-        setChecked(control_.Value() != 0);
+    showChecked(this, state);
 }
 
 void CheckBoxView::keyPressEvent(QKeyEvent* event)
@@ -173,10 +194,10 @@ void CheckBoxView::keyPressEvent(QKeyEvent* event)
         QCheckBox::keyPressEvent(event);
 }
 
-LabelView::LabelView(QWidget* parent, Label& control)
-    : QLabel(parent), StateView(control, this), control_(control)
+LabelView::LabelView(QWidget* parent, const Label& control)
+    : QLabel(parent), StateView(control, this)
 {
-    setGeometry(geometryOf(control));
+    setGeometry(geometryOf(control.box()));
     setFont(toQFont(control.font()));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette colours = palette();
@@ -189,11 +210,12 @@ LabelView::LabelView(QWidget* parent, Label& control)
 
 // Only a label whose caption changes keeps copies: the others paint rarely, and their copies
 // would cost the start-up their drawing and memory.
-void LabelView::showState()
+void LabelView::showState(const ControlState& state)
 {
-    if (text() != QString::fromStdString(control_.Caption()))
-        showCaption(control_.Caption());
-    setGeometry(geometryOf(control_));
+    if (text() != QString::fromStdString(state.caption))
+        showCaption(state.caption);
+    setGeometry(geometryOf(state.box));
+    setEnabled(state.enabled);
     copyLook();
 }
 

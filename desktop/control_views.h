@@ -11,50 +11,48 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Qt widgets that show the form's controls: each is made from its control's layout entry and
-// shows the control's state when the window applies an update that names it, once per input. A
-// user's click goes to the control, which decides what happens: the widgets never change their
-// own state. Buttons, option buttons and check boxes
+// Qt widgets that show the form's controls: each is made from its control as the layout places
+// it and shows the control's state when the window applies an update that names it, once per
+// input. A user's click goes to the window by the control's id, and the core decides what
+// happens: the widgets never change their own state. Buttons, option buttons and check boxes
 // take the keyboard focus from Tab, Shift+Tab and the arrow keys, never from a click, so that the
 // mouse moves no focus mark; Space and Enter press the focused one.
 
 class ButtonView : public QPushButton, public StateView {
 public:
-    ButtonView(QWidget* parent, CommandButton& control);
-    void showState() override;
+    ButtonView(QWidget* parent, const Control& control, const ClickHandler& click);
 
 protected:
+    void showState(const ControlState& state) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    CommandButton& control_;
 };
 
 class OptionView : public QRadioButton, public StateView {
 public:
-    OptionView(QWidget* parent, OptionButton& control, QButtonGroup& group);
-    void showState() override;
+    OptionView(QWidget* parent, const Control& control, const ClickHandler& click,
+               QButtonGroup& group);
 
 protected:
-    void nextCheckState() override { control_.click(); }
+    void showState(const ControlState& state) override;
+    void nextCheckState() override { click_(id()); }
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    OptionButton& control_;
+    ClickHandler click_;
 };
 
 class CheckBoxView : public QCheckBox, public StateView {
 public:
-    CheckBoxView(QWidget* parent, CheckBox& control);
-    void showState() override;
+    CheckBoxView(QWidget* parent, const Control& control, const ClickHandler& click);
 
 protected:
-    void nextCheckState() override { control_.click(); }
+    void showState(const ControlState& state) override;
+    void nextCheckState() override { click_(id()); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    CheckBox& control_;
+    ClickHandler click_;
 };
 
 // A label whose caption changes paints a copy of its look, drawn by QLabel once for each caption
@@ -65,10 +63,10 @@ private:
 // drawing, so the sum shown again by 初期画面 would not match the start-up screen.
 class LabelView : public QLabel, public StateView {
 public:
-    LabelView(QWidget* parent, Label& control);
-    void showState() override;
+    explicit LabelView(QWidget* parent, const Label& control);
 
 protected:
+    void showState(const ControlState& state) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -78,6 +76,5 @@ private:
     void copyLook();
     bool fits(const QImage& look) const;
 
-    Label& control_;
     QHash<QString, QImage> looks_;
 };

@@ -16,65 +16,72 @@ Form1Window::Form1Window(Form1& form) : form_(form)
     setPalette(background);
     setAutoFillBackground(true);
 
-    for (Control* control : form.controls()) {
-        QWidget* parent = this;
-        if (control->container())
-            parent = view(control->container());
-        QWidget* widget = nullptr;
-        StateView* state = nullptr;
-        const auto shows = [&widget, &state](auto* view) {
-            widget = view;
-            state = view;
+    // The widgets were made from the form as it is: what it changed before is shown already.
+    form.takeUpdate();
+    const ClickHandler click = [this](ControlId id) { this->click(id); };
+    const PictureBoxView::PointerHandler pointer = [this](BoxId box, const PointerEvent& event) {
+        this->pointer(box, event);
+    };
+    // How each kind of control is shown.
+    for (const Control* control : form.controls()) {
+        QWidget* parent =
+            control->container() ? views_.at(std::size_t(control->container()->id().index)) : this;
+        const auto shows = [this](auto* view) {
+            views_.push_back(view);
+            stateViews_.push_back(view);
         };
         switch (control->kind()) {
         case ControlKind::CommandButton:
-            shows(new ButtonView(parent, static_cast<CommandButton&>(*control)));
+            shows(new ButtonView(parent, *control, click));
             break;
         case ControlKind::OptionButton:
-            shows(new OptionView(parent, static_cast<OptionButton&>(*control), options_));
+            shows(new OptionView(parent, *control, click, options_));
             break;
         case ControlKind::CheckBox:
-            shows(new CheckBoxView(parent, static_cast<CheckBox&>(*control)));
+            shows(new CheckBoxView(parent, *control, click));
             break;
         case ControlKind::Label:
-            shows(new LabelView(parent, static_cast<Label&>(*control)));
+            shows(new LabelView(parent, static_cast<const Label&>(*control)));
             break;
-        case ControlKind::PictureBox:
-            shows(new PictureBoxView(parent, static_cast<PictureBox&>(*control)));
+        case ControlKind::PictureBox: {
+            auto* box =
+                new PictureBoxView(parent, static_cast<const PictureBox&>(*control), form, pointer);
+            boxViews_.push_back(box);
+            shows(box);
             break;
         }
-        views_.emplace(control, widget);
-        stateViews_.emplace(control, state);
+        }
     }
     announcer_ = new Announcer(this);
     const std::vector<Control*>& order = form.tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(view(order[i - 1]), view(order[i]));
-
-    // The widgets were made from the form as it is: what it changed before is shown already.
-    form.takeUpdate();
-    form.onInputHandled([this] { showUpdate(form_.takeUpdate()); });
 }
 
-Form1Window::~Form1Window()
+void Form1Window::click(ControlId id)
 {
-    form_.onInputHandled(nullptr);
+    showUpdate(form_.click(id));
 }
 
-void Form1Window::showUpdate(const Form1Update& update)
+void Form1Window::pointer(BoxId box, const PointerEvent& event)
+{
+    showUpdate(form_.pointer(box, event));
+}
+
+void Form1Window::showUpdate(const Update& update)
 {
     // Qt's exclusive group would clear the option selected before through its nextCheckState,
     // which passes a click to that option's control: the core's selection is shown as it is.
     options_.setExclusive(false);
-    for (const Control* control : update.controls)
-        stateViews_.at(control)->show();
+    for (const Update::ControlChange& changed : update.controls)
+        stateViews_.at(std::size_t(changed.id.index))->show(changed.state);
     options_.setExclusive(true);
-    for (const Form1Update::BoxArea& changed : update.boxes)
-        view(changed.box)->showChanged(changed.area);
+    for (const Update::BoxChange& changed : update.boxes)
+        boxViews_.at(std::size_t(changed.box.index))->showChanged(changed.area);
     if (!update.announcement.empty())
         announcer_->announce(QString::fromStdString(update.announcement));
     if (update.caption)
-        setWindowTitle(QString::fromStdString(form_.Caption()));
+        setWindowTitle(QString::fromStdString(*update.caption));
     if (update.unload) {
         close();
         QApplication::quit();
@@ -83,5 +90,5 @@ void Form1Window::showUpdate(const Form1Update& update)
 
 PictureBoxView* Form1Window::view(const PictureBox* box) const
 {
-    return static_cast<PictureBoxView*>(views_.at(box));
+    return boxViews_.at(std::size_t(box->boxId().index));
 }

@@ -8,32 +8,39 @@
 #include <QButtonGroup>
 #include <QWidget>
 
-#include <unordered_map>
+#include <vector>
 
 // The desktop's view of the form: the window and one widget for each control of the form's
-// layout, which pass the user's input to the controls. At the end of each input the window takes
-// the form's update and shows it: each changed control's state on its widget, each picture box's
-// changed rectangle scheduled for repainting, the caption; 終了 closes it. The form must outlive
-// its window.
+// layout. Each user input goes to the form by the control's or the box's id, and the update the
+// form returns is shown: each changed control's state on its widget, each picture box's changed
+// rectangle scheduled for repainting, the caption, the announcement; 終了 closes it. The form
+// must outlive its window.
 class Form1Window : public QWidget {
 public:
     explicit Form1Window(Form1& form);
-    ~Form1Window() override;
 
     Form1& form() { return form_; }
+    // A user's input, as the widgets pass it on, and the update it makes shown.
+    void click(ControlId id);
+    void pointer(BoxId box, const PointerEvent& event);
+    // Shows an update the form handed out another way (a test driving the form itself).
+    void showUpdate(const Update& update);
+
     // The widget that shows `control`.
-    QWidget* view(const Control* control) const { return views_.at(control); }
+    QWidget* view(const Control* control) const
+    {
+        return views_.at(std::size_t(control->id().index));
+    }
     PictureBoxView* view(const PictureBox* box) const;
 
 private:
-    void showUpdate(const Form1Update& update);
-
     Form1& form_;
     // The form's option buttons, one exclusive group.
     QButtonGroup options_;
-    std::unordered_map<const Control*, QWidget*> views_;
-    // The widgets that show a control's state.
-    std::unordered_map<const Control*, StateView*> stateViews_;
+    // [id.index]: the widget of each control, and its part that shows the control's state.
+    std::vector<QWidget*> views_;
+    std::vector<StateView*> stateViews_;
+    std::vector<PictureBoxView*> boxViews_;
     // Says each update's announcement to a screen reader.
     Announcer* announcer_;
 };

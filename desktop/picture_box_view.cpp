@@ -7,42 +7,37 @@
 
 namespace {
 
-int buttonCode(Qt::MouseButton button)
+MouseButton buttonOf(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return MouseButton::Left;
     case Qt::RightButton:
-        return 2;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return 4;
+        return MouseButton::Middle;
     default:
-        return 0;
+        return MouseButton::None;
     }
-}
-
-int heldButtons(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftState(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 } // namespace
 
-PictureBoxView::PictureBoxView(QWidget* parent, PictureBox& box)
-    : QWidget(parent), StateView(box, this), box_(box)
+PictureBoxView::PictureBoxView(QWidget* parent, const PictureBox& box, Window& window,
+                               const PointerHandler& pointer)
+    : QWidget(parent), StateView(box, this), window_(window), box_(box.boxId()), pointer_(pointer)
 {
     const ControlBox& b = box.box();
     setGeometry(b.left, b.top, b.width, b.height);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+void PictureBoxView::showState(const ControlState& state)
+{
+    const ControlBox& b = state.box;
+    setGeometry(b.left, b.top, b.width, b.height);
 }
 
 // At a fractional device pixel ratio (Qt's scale factor 1.25, say) box pixels do not end on
@@ -74,7 +69,8 @@ void PictureBoxView::paintEvent(QPaintEvent* event)
         const QRect clip = r.adjusted(-margin, -margin, margin, margin);
         const QRect composed = clip.intersected(rect());
         painter.setClipRect(clip);
-        box_.compose(
+        window_.compose(
+            box_,
             PixelRect{composed.left(), composed.top(), composed.right() + 1, composed.bottom() + 1},
             [&painter](const PictureBox::Band& band) {
                 const PixelRect& a = band.area;
@@ -86,22 +82,33 @@ void PictureBoxView::paintEvent(QPaintEvent* event)
     }
 }
 
+void PictureBoxView::send(PointerEvent::Kind kind, MouseButton button, const QMouseEvent* event)
+{
+    const Qt::MouseButtons held = event->buttons();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    pointer_(box_, {kind,
+                    button,
+                    {held.testFlag(Qt::LeftButton), held.testFlag(Qt::RightButton),
+                     held.testFlag(Qt::MiddleButton)},
+                    {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                     modifiers.testFlag(Qt::AltModifier)},
+                    float(event->position().x()),
+                    float(event->position().y())});
+}
+
 void PictureBoxView::mousePressEvent(QMouseEvent* event)
 {
-    if (const int button = buttonCode(event->button()))
-        box_.MouseDown(button, shiftState(event->modifiers()), float(event->position().x()),
-                       float(event->position().y()));
+    if (const MouseButton button = buttonOf(event->button()); button != MouseButton::None)
+        send(PointerEvent::Kind::Press, button, event);
 }
 
 void PictureBoxView::mouseMoveEvent(QMouseEvent* event)
 {
-    box_.MouseMove(heldButtons(event->buttons()), shiftState(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    send(PointerEvent::Kind::Move, MouseButton::None, event);
 }
 
 void PictureBoxView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const int button = buttonCode(event->button()))
-        box_.MouseUp(button, shiftState(event->modifiers()), float(event->position().x()),
-                     float(event->position().y()));
+    if (const MouseButton button = buttonOf(event->button()); button != MouseButton::None)
+        send(PointerEvent::Kind::Release, button, event);
 }

@@ -4,32 +4,33 @@
 
 #include <QWidget>
 
-// A widget that shows its control's state, as it is now, and tells a screen reader what changed
-// of the control's accessible description.
+#include <functional>
+
+// A widget that shows a control's state, the whole of it as each update hands it over, and tells
+// a screen reader what changed of the control's accessible description.
 class StateView {
 public:
-    // Shows the control's state, and tells assistive technology what changed of its Accessible
-    // since the last call.
-    void show()
-    {
-        showState();
-        showAccessible();
-    }
-    const Control& control() const { return control_; }
+    // Shows `state`, and tells assistive technology what changed of its Accessible.
+    void show(const ControlState& state);
+    ControlId id() const { return id_; }
+    // The state shown now.
+    const ControlState& state() const { return state_; }
 
 protected:
     // `self` is the widget that is this view.
     StateView(const Control& control, QWidget* self)
-        : control_(control), self_(self), told_(control.accessible())
+        : id_(control.id()), state_(control.state()), self_(self)
     {
     }
     ~StateView() = default;
-    virtual void showState() = 0;
+    // Shows what differs of `state` from state(), as its kind of widget shows it.
+    virtual void showState(const ControlState& state) = 0;
 
 private:
-    void showAccessible();
-
-    const Control& control_;
+    ControlId id_;
+    ControlState state_;
     QWidget* self_;
-    Accessible told_;
 };
+
+// What a view does with a user's click on its control: pass it to the window.
+using ClickHandler = std::function<void(ControlId)>;

@@ -92,11 +92,6 @@ void Form1::describe()
     hyo->setAccessibleTable(std::move(table));
 }
 
-void Form1::announce(const std::string& text)
-{
-    announcement_ += text;
-}
-
 void Form1::announceToolChange(Tool before)
 {
     if (before == tool.active)

@@ -2,10 +2,9 @@
 
 #include "form/fonts.h"
 
-#include <utility>
+#include <functional>
 
-Form1::Form1(const TextRenderer& text)
-    : text_(text), caption_("Form1"), shownCaption_(caption_), font_(uiFont(9))
+Form1::Form1(const TextRenderer& text) : Window("Form1"), text_(text), font_(uiFont(9))
 {
     createFormControls();
     createCanvasObjects();
@@ -13,35 +12,6 @@ Form1::Form1(const TextRenderer& text)
     connectHandlers();
     formLoad();
     describe();
-    // At each input's end the alternatives follow what the input changed, then the front end
-    // takes the update.
-    inputs_.onHandled([this] {
-        describe();
-        if (handled_)
-            handled_();
-    });
-}
-
-void Form1::setCaption(std::string caption)
-{
-    caption_ = std::move(caption);
-}
-
-Form1Update Form1::takeUpdate()
-{
-    Form1Update update;
-    for (Control* control : controlList_)
-        if (control->takeChanged())
-            update.controls.push_back(control);
-    for (PictureBox* box : {gamen, hyo})
-        if (const PixelRect area = box->takeDirty(); !area.isEmpty())
-            update.boxes.push_back({box, area});
-    update.caption = caption_ != shownCaption_;
-    shownCaption_ = caption_;
-    update.unload = std::exchange(unloading_, false);
-    update.announcement = std::exchange(announcement_, {});
-    update.restart = std::exchange(restarting_, false);
-    return update;
 }
 
 // Every member's click calls the handler with the member's index.
@@ -68,10 +38,10 @@ void Form1::connectHandlers()
     connectEach(lineColourOptions, &Form1::lineColourClick);
     connectEach(lineBoxes, &Form1::lineBoxClick);
 
-    gamen->onMouse(std::bind_front(&Form1::gamenMouseDown, this),
-                   std::bind_front(&Form1::gamenMouseMove, this),
-                   std::bind_front(&Form1::gamenMouseUp, this));
-    hyo->onMouse(std::bind_front(&Form1::hyoMouseDown, this),
-                 std::bind_front(&Form1::hyoMouseMove, this),
-                 std::bind_front(&Form1::hyoMouseUp, this));
+    gamen->onPointer(std::bind_front(&Form1::gamenMouseDown, this),
+                     std::bind_front(&Form1::gamenMouseMove, this),
+                     std::bind_front(&Form1::gamenMouseUp, this));
+    hyo->onPointer(std::bind_front(&Form1::hyoMouseDown, this),
+                   std::bind_front(&Form1::hyoMouseMove, this),
+                   std::bind_front(&Form1::hyoMouseUp, this));
 }

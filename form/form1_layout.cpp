@@ -25,17 +25,6 @@ LabelStyle onWindow(FontSpec font)
 
 } // namespace
 
-template <typename T, typename... Args> T* Form1::place(PictureBox* container, Args&&... args)
-{
-    auto control = std::make_unique<T>(std::forward<Args>(args)...);
-    control->setContainer(container);
-    control->setInputs(&inputs_);
-    T* placed = control.get();
-    controlList_.push_back(placed);
-    owned_.push_back(std::move(control));
-    return placed;
-}
-
 void Form1::createFormControls()
 {
     const FontSpec buttonFont = uiFont(12);
@@ -147,18 +136,19 @@ void Form1::createFormControls()
     quitButton = button("Command2", -1, {944, 472, 73, 33}, texts::quit, buttonFont);
     nonClearBox = checkBox("Check3", -1, {872, 480, 65, 25}, texts::nonClear);
 
-    tabOrder_.push_back(lineToolButton);
+    addToTabOrder(lineToolButton);
     for (const auto& colour : lineColours)
-        tabOrder_.push_back(lineColourOptions(colour.first));
+        addToTabOrder(lineColourOptions(colour.first));
     for (int i = 0; i < lineBoxes.count(); ++i)
-        tabOrder_.push_back(lineBoxes(i));
-    tabOrder_.push_back(memoButton);
+        addToTabOrder(lineBoxes(i));
+    addToTabOrder(memoButton);
     for (const PenPlace& pen : penPlaces)
-        tabOrder_.push_back(penColourOptions(pen.index));
-    tabOrder_.insert(tabOrder_.end(),
-                     {initialScreenButton, gridButton, outerSidesButtons(0), outerSidesButtons(1),
-                      innerSidesButtons(0), innerSidesButtons(1), recordButton, clearTableButton,
-                      takeBackButton, quitButton, nonClearBox});
+        addToTabOrder(penColourOptions(pen.index));
+    for (Control* control : std::initializer_list<Control*>{
+             initialScreenButton, gridButton, outerSidesButtons(0), outerSidesButtons(1),
+             innerSidesButtons(0), innerSidesButtons(1), recordButton, clearTableButton,
+             takeBackButton, quitButton, nonClearBox})
+        addToTabOrder(control);
 
     hyo = place<PictureBox>(nullptr, "hyo", ControlBox{8, 520, 1009, 161}, palette::paper);
     // Each sum, up to the widest, " 2700", fits its column; its sign blank parts it from the sum

@@ -3,7 +3,7 @@
 #include "canvas/rgb.h"
 
 // Both boxes share this order: pen steps first, then the line tool's, then the right button,
-// then the remembered pointer position. Button 1 is the left, 2 the right.
+// then the remembered pointer position.
 
 namespace {
 
@@ -34,9 +34,10 @@ LineObject* Form1::lineBeingLaid() const
     return straightLines(tool.lineSlot->index());
 }
 
-void Form1::gamenMouseDown(int button, int, float x, float y)
+void Form1::gamenMouseDown(const PointerEvent& event)
 {
-    if (button == 1) {
+    const float x = event.x, y = event.y;
+    if (event.button == MouseButton::Left) {
         if (tool.active == Tool::Pen)
             tool.penDown = true;
         if (tool.active == Tool::Line && tool.lineSlot) {
@@ -46,7 +47,7 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
             line->setEnds(x, y, x, y);
         }
     }
-    if (button == 2) {
+    if (event.button == MouseButton::Right) {
         gamen->canvas().Cls(); // notes go; line objects stay
         gamenPenNotes = false;
         DrawAngleMarks();
@@ -54,8 +55,9 @@ void Form1::gamenMouseDown(int button, int, float x, float y)
     gamen->setLastPointer(x, y);
 }
 
-void Form1::gamenMouseMove(int, int, float x, float y)
+void Form1::gamenMouseMove(const PointerEvent& event)
 {
+    const float x = event.x, y = event.y;
     follow(gamenEraserCursor, x, y);
     penStroke(gamen, x, y);
     if (LineObject* line = lineBeingLaid()) {
@@ -65,12 +67,12 @@ void Form1::gamenMouseMove(int, int, float x, float y)
     gamen->setLastPointer(x, y);
 }
 
-void Form1::gamenMouseUp(int, int, float x, float y)
+void Form1::gamenMouseUp(const PointerEvent& event)
 {
     if (tool.penDown && tool.active == Tool::Pen)
         tool.penDown = false;
     if (lineBeingLaid())
-        finishLine(x, y);
+        finishLine(event.x, event.y);
 }
 
 // The line being dragged ends at (x, y) in its slot, whose box is ticked, and the next free slot
@@ -100,23 +102,23 @@ void Form1::endDrag()
     }
 }
 
-void Form1::hyoMouseDown(int button, int, float x, float y)
+void Form1::hyoMouseDown(const PointerEvent& event)
 {
-    if (button == 1 && tool.active == Tool::Pen)
+    if (event.button == MouseButton::Left && tool.active == Tool::Pen)
         tool.penDown = true;
-    if (button == 2)
+    if (event.button == MouseButton::Right)
         clearTableClick();
-    hyo->setLastPointer(x, y);
+    hyo->setLastPointer(event.x, event.y);
 }
 
-void Form1::hyoMouseMove(int, int, float x, float y)
+void Form1::hyoMouseMove(const PointerEvent& event)
 {
-    follow(hyoEraserCursor, x, y);
-    penStroke(hyo, x, y);
-    hyo->setLastPointer(x, y);
+    follow(hyoEraserCursor, event.x, event.y);
+    penStroke(hyo, event.x, event.y);
+    hyo->setLastPointer(event.x, event.y);
 }
 
-void Form1::hyoMouseUp(int, int, float, float)
+void Form1::hyoMouseUp(const PointerEvent&)
 {
     if (tool.penDown && tool.active == Tool::Pen)
         tool.penDown = false;

@@ -75,14 +75,13 @@ std::string Form1::takeSnapshot() const
 // Each part is set as its handlers set it, in an order where a later step undoes nothing of an
 // earlier one: the option's Click and the unticked boxes' Click change colours, widths, cursors
 // and lines, which are set from the snapshot after them.
-bool Form1::restoreSnapshot(std::string_view snapshot)
+std::optional<Update> Form1::restoreSnapshot(std::string_view snapshot)
 {
     const SnapshotShape shape{gamen->width(), gamen->height(), hyo->width(), hyo->height(),
                               penColourOptions.count() + lineColourOptions.count()};
     const std::optional<FormSnapshot> s = decodeSnapshot(snapshot, shape);
     if (!s)
-        return false;
-    const Inputs::Running running(&inputs_);
+        return std::nullopt;
 
     figure.outerCount = s->outerCount;
     outerNameLabel->setCaption(texts::figureName(s->outerCount));
@@ -120,5 +119,5 @@ bool Form1::restoreSnapshot(std::string_view snapshot)
     paint(hyo->canvas(), hyoPenNotes, s->hyo);
     for (PictureBox* box : {gamen, hyo})
         box->repaintArea(RectF{0, 0, double(box->width()), double(box->height())});
-    return true;
+    return takeUpdate();
 }

@@ -37,11 +37,11 @@ void Form1::initialScreenClick()
     ResetScreen();
     announce(texts::initialScreenShown(figure.outerCount, figure.innerCount,
                                        captionNumber(angleSumLabel->Caption())));
-    restarting_ = true;
+    restart();
 }
 
 // 終了: ends at once, nothing asked and nothing saved; the front end closes the program.
 void Form1::quitClick()
 {
-    unloading_ = true;
+    unload();
 }

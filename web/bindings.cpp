@@ -1,7 +1,7 @@
-// The page's entry points into the core, plain C functions called from its scripts (web/*.js).
-// The page shows what the form's controls hold, passes each click and pointer event to them and
-// gets the form's update back from the same call, and copies the changed pixels of what the
-// picture boxes show (their bitmaps with their objects, as the core composes them) on each frame.
+// The page's entry points into the core, plain C functions called from its scripts (web/*.js):
+// the form's window (widgets/window.h) as C. Each click and pointer event is one call that
+// returns the update it makes, as JSON; once a frame the page asks for the pixels of the
+// rectangles the updates named, composed by the core.
 
 #include "web/form_json.h"
 #include "web/web_text_renderer.h"
@@ -15,10 +15,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
-// Shows pixels in box `box` (0 gamen, 1 hyo): the rectangle at (left, top) of width x height box
+// Shows pixels in box `box`: the rectangle at (left, top) of width x height box
 // pixels, from RGBA bytes row by row, which stay valid until the next call into the core.
 EM_JS(void, js_show_pixels,
       (int box, int left, int top, int width, int height, const std::uint8_t* rgba), {
@@ -59,9 +60,6 @@ struct Page {
     WebTextRenderer text;
     Form1 form{text};
     std::string json;
-    // What each box shows differently since the page last took its pixels: the updates'
-    // rectangles, united until the next frame.
-    PixelRect unshown[2];
     // The RGBA copy of a dirty rectangle, left uninitialised: every byte is written before the
     // page reads it, and zeroing the 1.5 MB of a whole gamen first would slow the first frame.
     std::unique_ptr<std::uint8_t[]> pixels;
@@ -72,22 +70,12 @@ struct Page {
 
 Page* page = nullptr;
 
-PictureBox* box(int index)
+// An update as JSON (web/form_json.h), or nullptr when nothing changed.
+const char* json(const Update& update)
 {
-    return index == 0 ? page->form.gamen : page->form.hyo;
-}
-
-// The form's update after an input, as JSON (web/form_json.h), or nullptr when nothing changed.
-const char* takeUpdate()
-{
-    const Form1Update update = page->form.takeUpdate();
     if (update.empty())
         return nullptr;
-    for (const Form1Update::BoxArea& changed : update.boxes) {
-        PixelRect& unshown = page->unshown[changed.box == page->form.gamen ? 0 : 1];
-        unshown = unshown.united(changed.area);
-    }
-    page->json = updateJson(page->form, update);
+    page->json = updateJson(update);
     return page->json.c_str();
 }
 
@@ -95,16 +83,19 @@ const char* takeUpdate()
 
 extern "C" {
 
-// Makes the form; its start-up runs here.
-EMSCRIPTEN_KEEPALIVE void pa_start()
+// Makes the form; its start-up runs here. The page fills each box's canvas with its BackColor
+// when it makes it and the form's elements show the form as it is, so the first update is what
+// the boxes show apart from their BackColor: what the start-up drew and the objects shown (not
+// the hidden grid, whose lines were laid and hidden at the start-up).
+EMSCRIPTEN_KEEPALIVE const char* pa_start()
 {
     page = new Page;
-    // The page fills each box's canvas with its BackColor when it makes it, so the first frame
-    // composes and copies only what the start-up drew and the objects shown (not the hidden
-    // grid, whose lines were laid and hidden at the start-up).
     page->form.takeUpdate();
-    for (int i = 0; i < 2; ++i)
-        page->unshown[i] = box(i)->drawnArea();
+    Update first;
+    for (const PictureBox* box : page->form.boxes())
+        if (const PixelRect area = box->drawnArea(); !area.isEmpty())
+            first.boxes.push_back({box->boxId(), area});
+    return json(first);
 }
 
 // The form with every control, as JSON (web/form_json.h).
@@ -114,29 +105,27 @@ EMSCRIPTEN_KEEPALIVE const char* pa_form()
     return page->json.c_str();
 }
 
-// A user's click on a command button, option button or check box (nothing on another control),
-// and the update it makes.
-EMSCRIPTEN_KEEPALIVE const char* pa_click(int index)
+// A user's click on the control of id `control` (nothing on a label or a picture box), and the
+// update it makes.
+EMSCRIPTEN_KEEPALIVE const char* pa_click(int control)
 {
-    if (auto* control = dynamic_cast<Clickable*>(page->form.controls().at(std::size_t(index))))
-        control->click();
-    return takeUpdate();
+    return json(page->form.click({control}));
 }
 
-// Pointer input on box 0 (gamen) or 1 (hyo): `what` 0 down, 1 move, 2 up; button and shift as
-// the picture box's entry points take them; the position in the box's pixels. Returns the update
-// it makes.
-EMSCRIPTEN_KEEPALIVE const char* pa_mouse(int boxIndex, int what, int button, int shift, float x,
-                                          float y)
+// Pointer input on picture box `box`: `kind` 0 press, 1 move, 2 release; `button` pressed or
+// released 0 none, 1 left, 2 right, 3 middle; `held` and `modifiers` bits (1 left, 2 right,
+// 4 middle; 1 shift, 2 ctrl, 4 alt); the position in the box's pixels. Returns the update it
+// makes.
+EMSCRIPTEN_KEEPALIVE const char* pa_pointer(int box, int kind, int button, int held,
+                                            int modifiers, float x, float y)
 {
-    const PictureBox* target = box(boxIndex);
-    if (what == 0)
-        target->MouseDown(button, shift, x, y);
-    else if (what == 1)
-        target->MouseMove(button, shift, x, y);
-    else
-        target->MouseUp(button, shift, x, y);
-    return takeUpdate();
+    const PointerEvent event{PointerEvent::Kind(kind),
+                             MouseButton(button),
+                             {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0},
+                             {(modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0},
+                             x,
+                             y};
+    return json(page->form.pointer({box}, event));
 }
 
 // The form as a snapshot to keep (form/snapshot_format.h): base64 text, NUL-terminated.
@@ -154,24 +143,21 @@ EMSCRIPTEN_KEEPALIVE char* pa_snapshot_room(int size)
 }
 
 // Restores the form from the first `size` bytes the page wrote into the room, before the page
-// makes its elements from the form: the update it makes leaves only its pixels to show. Returns
-// whether the snapshot was taken; where it was not, nothing changed.
-EMSCRIPTEN_KEEPALIVE int pa_restore(int size)
+// makes its elements from the form. Returns the update it makes, or nullptr where the snapshot
+// was refused and nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* pa_restore(int size)
 {
     page->snapshot.resize(std::size_t(size));
-    const bool restored = page->form.restoreSnapshot(page->snapshot);
+    const std::optional<Update> restored = page->form.restoreSnapshot(page->snapshot);
     page->snapshot.clear();
-    if (restored)
-        takeUpdate();
-    return restored;
+    return restored ? json(*restored) : nullptr;
 }
 
-// Hands the page what a box shows differently since the last call, composed: nothing when
-// nothing does.
-EMSCRIPTEN_KEEPALIVE void pa_take_dirty(int boxIndex)
+// Hands the page what picture box `box` shows in the rectangle (left, top, right, bottom),
+// which lies inside the box, composed: through js_show_pixels within this call.
+EMSCRIPTEN_KEEPALIVE void pa_compose(int box, int left, int top, int right, int bottom)
 {
-    PictureBox* target = box(boxIndex);
-    const PixelRect r = std::exchange(page->unshown[boxIndex], PixelRect{});
+    const PixelRect r{left, top, right, bottom};
     if (r.isEmpty())
         return;
     const int w = r.width();
@@ -180,13 +166,13 @@ EMSCRIPTEN_KEEPALIVE void pa_take_dirty(int boxIndex)
         page->pixels.reset(new std::uint8_t[size]);
         page->pixelsSize = size;
     }
-    // The dirty rectangle lies inside the box, so its bands are as wide as it is.
+    // The rectangle lies inside the box, so its bands are as wide as it is.
     std::uint8_t* const to = page->pixels.get();
-    target->compose(r, [to, w, top = r.top](const PictureBox::Band& band) {
+    page->form.compose({box}, r, [to, w, top](const PictureBox::Band& band) {
         for (int y = band.area.top; y < band.area.bottom; ++y)
             copyAsRgba(band.bits + std::size_t(y - band.area.top) * std::size_t(w), w,
                        to + std::size_t(y - top) * std::size_t(w) * 4);
     });
-    js_show_pixels(boxIndex, r.left, r.top, w, r.height(), to);
+    js_show_pixels(box, r.left, r.top, w, r.height(), to);
 }
 }

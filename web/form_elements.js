@@ -6,9 +6,8 @@ const pageElements = (() => {
   const { attachPointer } = pagePointer;
 
   // Makes the elements of the core's `form` (its JSON) in `root`, which pass their clicks and
-  // pointer input to `front`'s click(i) and mouse(box, what, button, shift, x, y). Returns the
-  // controls, [i] = { data, el, input } in the core's control order, and the picture boxes,
-  // gamen (0) and hyo (1).
+  // pointer input to `front`'s click(control id) and pointer(box id, ...) (pointer_input.js).
+  // Returns the controls, [control id] = { data, el, input }, and the picture boxes by box id.
   function makeForm(front, form, root) {
     root.style.width = form.width + 'px';
     root.style.height = form.height + 'px';
@@ -16,8 +15,8 @@ const pageElements = (() => {
     root.style.font = form.font;
     const boxes = [];
     const byId = {};
-    const controls = form.controls.map((c, i) => {
-      const control = make(front, c, i, boxes);
+    const controls = form.controls.map((c, id) => {
+      const control = make(front, c, id, boxes);
       (c.container ? byId[c.container].el : root).append(control.el);
       byId[c.id] = control;
       return control;
@@ -69,45 +68,107 @@ const pageElements = (() => {
     return box;
   }
 
-  function make(front, c, i, boxes) {
-    let el, input = null, box = null;
-    switch (c.kind) {
-    case 'button':
-      el = document.createElement('button');
-      el.type = 'button';
-      el.textContent = c.caption;
-      el.addEventListener('click', () => front.click(i));
-      break;
-    case 'option':
-    case 'check':
-      el = document.createElement('label');
-      input = document.createElement('input');
-      input.type = c.kind === 'option' ? 'radio' : 'checkbox';
+  // Each kind of control: how its element is made (`make`, returning { el, input, box }) and how
+  // it shows the state the core hands over (`show`), whole.
+  const kinds = {
+    button: {
+      make(front, c, id) {
+        const el = document.createElement('button');
+        el.type = 'button';
+        el.addEventListener('click', () => front.click(id));
+        return { el };
+      },
+      show(control, s) {
+        showFont(control, s);
+        setText(control.el, s.caption);
+        control.el.disabled = !s.enabled;
+      },
+    },
+    option: { make: makeMarked('radio'), show: showMarked },
+    check: { make: makeMarked('checkbox'), show: showMarked },
+    label: {
+      make() {
+        const el = document.createElement('div');
+        el.className = 'label';
+        el.append(document.createElement('span'));
+        return { el };
+      },
+      show(control, s) {
+        const { el, data } = control;
+        showFont(control, s);
+        el.style.color = data.fore;
+        el.style.background = data.back;
+        const span = el.firstChild;
+        setText(span, s.caption);
+        span.style.transform = data.stretch === 100 ? '' : `scaleX(${data.stretch / 100})`;
+      },
+    },
+    box: {
+      make(front, c, id, boxes) {
+        const box = makeBox(front, c, boxes);
+        return { el: box.el, box };
+      },
+      show() {},
+    },
+  };
+
+  // An option button or a check box: a label with its mark and its caption.
+  function makeMarked(type) {
+    return (front, c, id) => {
+      const el = document.createElement('label');
+      const input = document.createElement('input');
+      input.type = type;
       // The core decides the selection: after its Click the box shows the core's value again,
       // changed or not.
       input.addEventListener('click', () => {
-        front.click(i);
+        front.click(id);
         input.checked = control.data.value !== 0;
       });
-      for (const type of ['focus', 'blur', 'keyup'])
-        input.addEventListener(type, () => showFocus(el, input));
+      for (const event of ['focus', 'blur', 'keyup'])
+        input.addEventListener(event, () => showFocus(el, input));
       el.append(input, caption(c));
-      break;
-    case 'label':
-      el = document.createElement('div');
-      el.className = 'label';
-      el.append(document.createElement('span'));
-      break;
-    case 'box':
-      box = makeBox(front, c, boxes);
-      el = box.el;
-      break;
-    }
+      const control = { el, input };
+      return control;
+    };
+  }
+
+  function showMarked(control, s) {
+    const { el, input } = control;
+    showFont(control, s);
+    setText(el.lastChild, s.caption);
+    input.disabled = !s.enabled;
+    input.checked = s.value !== 0;
+    // The caption greys with its box: a class, as :has() came only in Chrome 105 and
+    // Firefox 121.
+    el.classList.toggle('disabled', !s.enabled);
+    // A mark disabled under the focus loses it without a blur in some browsers.
+    showFocus(el, input);
+  }
+
+  function make(front, c, id, boxes) {
+    const made = kinds[c.kind].make(front, c, id, boxes);
     if (c.kind !== 'box')
-      el.id = c.id;
-    const control = { data: c, el, input, box };
-    apply(control, c);
+      made.el.id = c.id;
+    const control = Object.assign(made, { data: c, input: made.input ?? null, box: made.box ?? null });
+    show(control, c);
     return control;
+  }
+
+  // The text of `el`, left alone where it has it already.
+  function setText(el, text) {
+    if (el.textContent !== text)
+      el.textContent = text;
+  }
+
+  // The control's font at the weight of its state: one class of the page's style sheet.
+  function showFont(control, s) {
+    const font = fontClass((s.bold ? 'bold ' : '') + control.data.font);
+    if (font !== control.font) {
+      if (control.font)
+        control.el.classList.remove(control.font);
+      control.el.classList.add(font);
+      control.font = font;
+    }
   }
 
   // An option's or a check box's caption, narrowed as the core narrowed its font where it is
@@ -235,41 +296,13 @@ const pageElements = (() => {
     document.getElementById('announcement').textContent = text;
   }
 
-  // Shows a control's properties `c` on its element.
-  function apply(control, c) {
-    const { el, input } = control;
-    control.data = c;
-    place(el, c);
-    showAccessible(control, c);
-    if (c.kind === 'box')
-      return;
-    const font = fontClass(c.font);
-    if (font !== control.font) {
-      if (control.font)
-        el.classList.remove(control.font);
-      el.classList.add(font);
-      control.font = font;
-    }
-    if (c.kind === 'label') {
-      el.style.color = c.fore;
-      el.style.background = c.back;
-      const span = el.firstChild;
-      span.textContent = c.caption;
-      span.style.transform = c.stretch === 100 ? '' : `scaleX(${c.stretch / 100})`;
-      return;
-    }
-    if (input) {
-      input.disabled = !c.enabled;
-      input.checked = c.value !== 0;
-      // The caption greys with its box: a class, as :has() came only in Chrome 105 and
-      // Firefox 121.
-      el.classList.toggle('disabled', !c.enabled);
-      // A mark disabled under the focus loses it without a blur in some browsers.
-      showFocus(el, input);
-    } else {
-      el.disabled = !c.enabled;
-    }
+  // Shows the state `s` the core handed over (web/form_json.h) on the control's element, whole.
+  function show(control, s) {
+    control.data = Object.assign({}, control.data, s);
+    place(control.el, s);
+    showAccessible(control, control.data);
+    kinds[control.data.kind].show(control, s);
   }
 
-  return { makeForm, apply, announce };
+  return { makeForm, show, announce };
 })();

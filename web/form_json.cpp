@@ -2,8 +2,6 @@
 
 #include "form/fonts.h"
 
-#include <algorithm>
-
 namespace {
 
 // Appends the low `digits` hexadecimal digits of `value`, in lower case. (No printf: its code
@@ -146,16 +144,19 @@ void accessibleField(std::string& out, const Accessible& accessible)
     out += '}';
 }
 
-int valueOf(const Control& control)
+// A control's state's members: "caption", "left", "top", "width", "height", "bold", "enabled",
+// "value", "a11y".
+void stateFields(std::string& out, const ControlState& state)
 {
-    switch (control.kind()) {
-    case ControlKind::OptionButton:
-        return static_cast<const OptionButton&>(control).Value() ? 1 : 0;
-    case ControlKind::CheckBox:
-        return static_cast<const CheckBox&>(control).Value();
-    default:
-        return 0;
-    }
+    field(out, "caption", state.caption);
+    field(out, "left", state.box.left);
+    field(out, "top", state.box.top);
+    field(out, "width", state.box.width);
+    field(out, "height", state.box.height);
+    flagField(out, "bold", state.bold);
+    flagField(out, "enabled", state.enabled);
+    field(out, "value", state.value);
+    accessibleField(out, state.accessible);
 }
 
 } // namespace
@@ -194,17 +195,10 @@ std::string controlJson(const Control& control)
         key(out, "container");
         out += "null";
     }
-    const ControlBox& box = control.box();
-    field(out, "left", box.left);
-    field(out, "top", box.top);
-    field(out, "width", box.width);
-    field(out, "height", box.height);
-    field(out, "caption", control.Caption());
-    field(out, "font", cssFont(control.font()));
-    field(out, "stretch", control.font().stretch);
-    flagField(out, "bold", control.FontBold());
-    flagField(out, "enabled", control.Enabled());
-    field(out, "value", valueOf(control));
+    FontSpec font = control.font();
+    font.bold = false;
+    field(out, "font", cssFont(font));
+    field(out, "stretch", font.stretch);
     if (control.kind() == ControlKind::Label) {
         const auto& label = static_cast<const Label&>(control);
         field(out, "fore", colour(label.ForeColor()));
@@ -213,7 +207,7 @@ std::string controlJson(const Control& control)
     } else if (control.kind() == ControlKind::PictureBox) {
         field(out, "back", colour(static_cast<const PictureBox&>(control).canvas().BackColor()));
     }
-    accessibleField(out, control.accessible());
+    stateFields(out, control.state());
     out += '}';
     return out;
 }
@@ -250,25 +244,29 @@ std::string formJson(const Form1& form)
     return out;
 }
 
-std::string updateJson(const Form1& form, const Form1Update& update)
+std::string updateJson(const Update& update)
 {
-    const std::vector<Control*>& controls = form.controls();
     std::string out = "{\"controls\":[";
-    for (const Control* control : update.controls) {
-        const auto at = std::find(controls.begin(), controls.end(), control);
-        out += '[' + std::to_string(at - controls.begin()) + ',' + controlJson(*control) + "],";
+    for (const Update::ControlChange& changed : update.controls) {
+        out += '[' + std::to_string(changed.id.index) + ",{";
+        stateFields(out, changed.state);
+        out += "}],";
     }
     if (out.back() == ',')
         out.pop_back();
     out += "],\"boxes\":[";
-    for (const Form1Update::BoxArea& changed : update.boxes)
-        out += changed.box == form.gamen ? "0," : "1,";
+    for (const Update::BoxChange& changed : update.boxes) {
+        const PixelRect& r = changed.area;
+        out += '[' + std::to_string(changed.box.index) + ',' + std::to_string(r.left) + ',' +
+               std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
+               std::to_string(r.bottom) + "],";
+    }
     if (out.back() == ',')
         out.pop_back();
     out += ']';
     key(out, "caption");
     if (update.caption)
-        appendString(out, form.Caption());
+        appendString(out, *update.caption);
     else
         out += "null";
     flagField(out, "unload", update.unload);

@@ -19,19 +19,20 @@ std::string cssFont(const FontSpec& font);
 // The id of a control's element: its name, with "_index" after it for an array member.
 std::string elementId(const Control& control);
 
-// One control: {"id", "name", "index", "kind", "container", "left", "top", "width", "height",
-// "caption", "font", "stretch", "bold", "enabled", "value", "fore", "back", "autoSize", "a11y"};
-// container is the id of the picture box it lies on or null, colours are "#rrggbb"; a11y is what
-// a screen reader is told (Control::accessible): {"role": "button", "toggle", "radio", "check",
-// "text", "graphic", "table" or "hidden", "name", "description", "pressed"}, a table with
-// "table": {"rows": [row headings], "columns": [column headings], "cells": [[row], ...]}.
+// One control as the layout makes it, with its state: {"id", "name", "index", "kind",
+// "container", "font", "stretch", "fore", "back", "autoSize", and the state's members}. The id
+// is the element's (elementId), container the id of the picture box it lies on or null, font the
+// CSS font at the normal weight (the state's "bold" says which), colours "#rrggbb".
+// A state (ControlState): {"caption", "left", "top", "width", "height", "bold", "enabled",
+// "value", "a11y"}; a11y is what a screen reader is told: {"role": "button", "toggle", "radio",
+// "check", "text", "graphic", "table" or "hidden", "name", "description", "pressed"}, a table
+// with "table": {"rows": [row headings], "columns": [column headings], "cells": [[row], ...]}.
 std::string controlJson(const Control& control);
 
-// An update (Form1::takeUpdate): {"controls": [[the control's index in the form's list, the
-// control], ...], "boxes": [the index of each picture box changed, 0 gamen, 1 hyo], "caption":
-// the form's caption or null where it did not change, "unload", "announcement": what a screen
+// An update: {"controls": [[control id, its state], ...], "boxes": [[box id, left, top, right,
+// bottom], ...], "caption": the new caption or null, "unload", "announcement": what a screen
 // reader is to say of the input once, "" for nothing, "restart"}.
-std::string updateJson(const Form1& form, const Form1Update& update);
+std::string updateJson(const Update& update);
 
 // {"caption", "width", "height", "back", "font", "controls": [every control in layout order],
 //  "tabOrder": [the ids of the controls the keyboard focus visits, in its order]}.

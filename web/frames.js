@@ -1,22 +1,30 @@
 'use strict';
-// The page's frames: once a frame after the core changed a picture box, the changed rectangle
-// of what the box shows, composed by the core, is copied into its canvas. The form shows from
-// the first frame.
+// The page's frames: once a frame after the core changed a picture box, the rectangle around
+// what the updates since the last frame changed of what the box shows, composed by the core, is
+// copied into its canvas (as a toolkit repaints the region its widgets were updated in). The
+// form shows from the first frame.
 const pageFrames = (() => {
   // For tests and benchmarks: when the first frame began, and when its rendering was done.
   const state = { ready: false, frames: 0, firstFrame: 0, firstRendered: 0 };
   let core = null;
   let boxes = [];              // gamen (0) and hyo (1), from form_elements.js
   let framePending = false;
-  const changed = new Set();   // the indices of the boxes changed since the last frame
+  const unshown = new Map();   // box id: [left, top, right, bottom] changed since the last frame
 
-  // Box `index` changed (0 gamen, 1 hyo), so a frame is asked for.
-  function boxChanged(index) {
-    changed.add(index);
+  function askForFrame() {
     if (!framePending) {
       framePending = true;
       requestAnimationFrame(frame);
     }
+  }
+
+  // The box of id `box` shows the rectangle `[left, top, right, bottom]` differently.
+  function boxChanged(box, [left, top, right, bottom]) {
+    const r = unshown.get(box);
+    unshown.set(box, r ? [Math.min(r[0], left), Math.min(r[1], top), Math.max(r[2], right),
+                          Math.max(r[3], bottom)]
+                       : [left, top, right, bottom]);
+    askForFrame();
   }
 
   // The form is made: from the next frame on, the pixels of `pictureBoxes` come from `module`.
@@ -36,11 +44,9 @@ const pageFrames = (() => {
     // otherwise come before this frame whenever the page's parsing ends after the start-up.
     if (!state.frames)
       document.getElementById('form').hidden = false;
-    for (const box of boxes) {
-      if (!changed.delete(box.index))
-        continue;
-      core._pa_take_dirty(box.index);
-    }
+    for (const [box, r] of unshown)
+      core._pa_compose(box, ...r);
+    unshown.clear();
     ++state.frames;
     if (!state.firstFrame) {
       state.firstFrame = performance.now();
@@ -54,5 +60,5 @@ const pageFrames = (() => {
     boxes[index].pixels.putImageData(new ImageData(bytes, width, height), left, top);
   }
 
-  return { state, boxChanged, ready, showPixels };
+  return { state, askForFrame, boxChanged, ready, showPixels };
 })();

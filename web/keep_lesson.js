@@ -106,16 +106,21 @@ const pageKeeping = (() => {
   const kept = available ? read() : null;
 
   // The form is made by `module`: what was kept of its lesson is restored, before the page makes
-  // its elements from the form. `isPressed` tells whether a press is held on a box.
+  // its elements from the form. `isPressed` tells whether a press is held on a box. Returns the
+  // update the restoring made (web/form_json.h), or null.
   function start(module, isPressed) {
     if (!available)
-      return;
+      return null;
     core = module;
     pressed = isPressed;
+    let restored = null;
     if (kept) {
       const bytes = new TextEncoder().encode(kept);
       core.HEAPU8.set(bytes, core._pa_snapshot_room(bytes.length));
-      if (!core._pa_restore(bytes.length))
+      const p = core._pa_restore(bytes.length);
+      if (p)
+        restored = JSON.parse(pageText.coreText(core, p));
+      else
         forget();
     }
     document.addEventListener('visibilitychange', () => {
@@ -123,6 +128,7 @@ const pageKeeping = (() => {
         save();
     });
     addEventListener('pagehide', save);
+    return restored;
   }
 
   // An input changed the form (`update`, the core's update): it is kept once the page is idle,

@@ -10,11 +10,11 @@ var polygonAngles = (() => {
   // the page says that it cannot run.
   const { coreText, textMetrics, drawText } = pageText;
   const { stopGestures, pressHeld } = pagePointer;
-  const { makeForm, apply, announce } = pageElements;
-  const { state, boxChanged, ready, showPixels } = pageFrames;
+  const { makeForm, show: showState, announce } = pageElements;
+  const { state, askForFrame, boxChanged, ready, showPixels } = pageFrames;
   let formWidth = 0, formHeight = 0; // the core's form's size, from its JSON at the start
   let core = null;
-  let controls = [];           // [i] = { data, el, input } in the core's control order
+  let controls = [];           // [control id] = { data, el, input }
 
   function show(message, action) {
     const notice = document.getElementById('notice');
@@ -34,10 +34,9 @@ var polygonAngles = (() => {
       return;
     const update = JSON.parse(coreText(core, p));
     pageKeeping.changed(update);
-    for (const [i, c] of update.controls)
-      apply(controls[i], c);
-    for (const box of update.boxes)
-      boxChanged(box);
+    for (const [id, s] of update.controls)
+      showState(controls[id], s);
+    showBoxes(update);
     if (update.caption !== null)
       document.title = update.caption;
     if (update.announcement)
@@ -46,11 +45,16 @@ var polygonAngles = (() => {
       end();
   }
 
+  const showBoxes = update => {
+    for (const [box, ...r] of update.boxes)
+      boxChanged(box, r);
+  };
+
   // The input the elements pass to the core.
   const input = {
-    click: i => showUpdate(core._pa_click(i)),
-    mouse: (box, what, button, shift, x, y) =>
-      showUpdate(core._pa_mouse(box, what, button, shift, x, y)),
+    click: id => showUpdate(core._pa_click(id)),
+    pointer: (box, kind, button, held, modifiers, x, y) =>
+      showUpdate(core._pa_pointer(box, kind, button, held, modifiers, x, y)),
   };
 
   // The form fills the window, centred, keeping its proportions; at the form's own size its scale
@@ -85,10 +89,9 @@ var polygonAngles = (() => {
       core = module;
       // Asked for before the long start-up, the first frame comes as soon as it is done; asked
       // for after it, Chromium lets one more frame pass first.
-      boxChanged(0);
-      boxChanged(1);
-      core._pa_start();
-      pageKeeping.start(core, pressHeld);
+      askForFrame();
+      const started = JSON.parse(coreText(core, core._pa_start()));
+      const restored = pageKeeping.start(core, pressHeld);
       const width = innerWidth, height = innerHeight;
       const form = JSON.parse(coreText(core, core._pa_form()));
       document.title = form.caption;
@@ -97,6 +100,8 @@ var polygonAngles = (() => {
       controls = made.controls;
       addEventListener('resize', () => fit());
       fit(width, height);
+      for (const update of [started, restored].filter(u => u))
+        showBoxes(update);
       ready(core, made.boxes);
     }).catch(cannotRun);
   }

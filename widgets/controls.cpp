@@ -109,7 +109,6 @@ CommandButton::CommandButton(std::string name, int index, ControlBox box, std::s
 
 void CommandButton::click()
 {
-    const Inputs::Running running(inputs());
     if (Enabled())
         runClick();
 }
@@ -125,14 +124,12 @@ OptionButton::OptionButton(OptionGroup& group, std::string name, int index, Cont
 
 void OptionButton::setValue(bool selected)
 {
-    const Inputs::Running running(inputs());
     if (selected)
         group_.select(this);
 }
 
 void OptionButton::click()
 {
-    const Inputs::Running running(inputs());
     if (Enabled())
         setValue(true);
 }
@@ -161,7 +158,6 @@ CheckBox::CheckBox(std::string name, int index, ControlBox box, std::string capt
 
 void CheckBox::setValue(int value)
 {
-    const Inputs::Running running(inputs());
     if ((value != 0) == value_)
         return;
     changing();
@@ -171,7 +167,6 @@ void CheckBox::setValue(int value)
 
 void CheckBox::click()
 {
-    const Inputs::Running running(inputs());
     if (Enabled())
         setValue(value_ ? 0 : 1);
 }

@@ -2,44 +2,21 @@
 
 #include "canvas/rgb.h"
 #include "canvas/text_renderer.h"
-#include "widgets/accessible.h"
-#include "widgets/inputs.h"
+#include "widgets/control_state.h"
+#include "widgets/ids.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The form's controls as the handlers use them: plain objects with the properties the handlers
-// read and set. Each records that it changed, and the front end takes the changes once an input
-// is handled (Form1::takeUpdate). Setting an option's or a check box's Value from code runs its
-// Click at once, nested inside the caller, exactly when the selection or the value changes.
+// A window's controls as its handlers use them: plain objects with the properties the handlers
+// read and set. Each records that it changed, and the window hands the changes to its front end
+// as values once an input is handled (widgets/window.h). Setting an option's or a check box's Value
+// from code runs its Click at once, nested inside the caller, exactly when the selection or the
+// value changes.
 
 enum class ControlKind { CommandButton, OptionButton, CheckBox, Label, PictureBox };
-
-// A control's place and size in pixels of its container's client area.
-struct ControlBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const ControlBox&) const = default;
-};
-
-// What a front end shows of a control that can change.
-struct ControlState {
-    std::string caption;
-    ControlBox box;
-    bool enabled;
-    bool bold;
-    // An option's or a check box's value, 0 for other controls.
-    int value;
-    // What a screen reader is told of it.
-    Accessible accessible;
-
-    bool operator==(const ControlState&) const = default;
-};
 
 class PictureBox;
 
@@ -80,11 +57,11 @@ public:
     // Whether the state differs from what it was at the last call (or at the control's making).
     bool takeChanged();
 
-    // Where the control's entry points tell that an input has been handled, or none.
-    void setInputs(Inputs* inputs) { inputs_ = inputs; }
+    // Its place in the window's layout order.
+    ControlId id() const { return id_; }
+    void setId(ControlId id) { id_ = id; }
 
 protected:
-    Inputs* inputs() const { return inputs_; }
     // To be called before the state changes: the state before the first change is kept.
     void changing();
     virtual int value() const { return 0; }
@@ -104,7 +81,7 @@ private:
     bool enabled_ = true;
     // Its name here is empty while the caption names the control.
     Accessible accessible_;
-    Inputs* inputs_ = nullptr;
+    ControlId id_;
     std::optional<ControlState> before_;
 };
 

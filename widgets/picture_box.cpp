@@ -16,8 +16,8 @@ PictureBox::PictureBox(std::string name, ControlBox box, Rgb backColor)
       canvas_(box.width, box.height, backColor)
 {
     canvas_.setChangeListener([this](const PixelRect& r) { changed(r); });
-    const MouseHandler none = [](int, int, float, float) {};
-    onMouse(none, none, none);
+    const PointerHandler none = [](const PointerEvent&) {};
+    onPointer(none, none, none);
 }
 
 LineObject* PictureBox::addLine(Rgb colour, int width, int layer)
@@ -97,35 +97,29 @@ PixelRect PictureBox::drawnArea() const
     return area;
 }
 
-void PictureBox::onMouse(MouseHandler down, MouseHandler move, MouseHandler up)
+void PictureBox::onPointer(PointerHandler down, PointerHandler move, PointerHandler up)
 {
     down_ = std::move(down);
     move_ = std::move(move);
     up_ = std::move(up);
 }
 
-void PictureBox::MouseDown(int button, int shift, float x, float y) const
+void PictureBox::pointer(const PointerEvent& event) const
 {
-    const Inputs::Running running(inputs());
-    down_(button, shift, x, y);
+    switch (event.kind) {
+    case PointerEvent::Kind::Press:
+        down_(event);
+        break;
+    case PointerEvent::Kind::Move:
+        move_(event);
+        break;
+    case PointerEvent::Kind::Release:
+        up_(event);
+        break;
+    }
 }
 
-void PictureBox::MouseMove(int button, int shift, float x, float y) const
-{
-    const Inputs::Running running(inputs());
-    move_(button, shift, x, y);
-}
-
-void PictureBox::MouseUp(int button, int shift, float x, float y) const
-{
-    const Inputs::Running running(inputs());
-    up_(button, shift, x, y);
-}
-
-// A change made while no input runs (a test drawing straight onto the canvas) is an input of its
-// own, and its end is told at once.
 void PictureBox::changed(const PixelRect& area)
 {
-    const Inputs::Running running(inputs());
     dirty_ = dirty_.united(area);
 }

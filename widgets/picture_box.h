@@ -3,6 +3,7 @@
 #include "canvas/pixel_canvas.h"
 #include "widgets/controls.h"
 #include "widgets/line_object.h"
+#include "widgets/pointer_event.h"
 #include "widgets/shape_object.h"
 
 #include <functional>
@@ -13,14 +14,16 @@
 // what it shows of them composed band by band for a front end to copy. Every change to the bitmap
 // or to an object is gathered into one rectangle until the front end takes it: the pixels the
 // front end must compose and show again.
-// The mouse entry points take the button (1 left, 2 right, 4 middle; for a move the buttons
-// held), the shift state (1 shift, 2 ctrl, 4 alt) and the position in the box's pixels. Keeping
-// a drag on the box where it was pressed is the front end's part.
+// Keeping a drag on the box where it was pressed is the front end's part.
 class PictureBox : public Control {
 public:
-    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    using PointerHandler = std::function<void(const PointerEvent& event)>;
 
     PictureBox(std::string name, ControlBox box, Rgb backColor);
+
+    // Its place among the window's picture boxes.
+    BoxId boxId() const { return boxId_; }
+    void setBoxId(BoxId id) { boxId_ = id; }
 
     int width() const { return box().width; }
     int height() const { return box().height; }
@@ -62,16 +65,16 @@ public:
     PointF lastPointer() const { return lastPointer_; }
     void setLastPointer(float x, float y) { lastPointer_ = {x, y}; }
 
-    void onMouse(MouseHandler down, MouseHandler move, MouseHandler up);
-    void MouseDown(int button, int shift, float x, float y) const;
-    void MouseMove(int button, int shift, float x, float y) const;
-    void MouseUp(int button, int shift, float x, float y) const;
+    // Pointer input runs the handler of its kind: MouseDown, MouseMove or MouseUp.
+    void onPointer(PointerHandler down, PointerHandler move, PointerHandler up);
+    void pointer(const PointerEvent& event) const;
 
 private:
     void changed(const PixelRect& area);
     // Composes the pixels of the band's area into it.
     void composeBand(const PixelWindow& band);
 
+    BoxId boxId_;
     PixelCanvas canvas_;
     // The band buffer compose reuses, and the pen it strokes the objects with.
     std::vector<Rgb> band_;
@@ -80,5 +83,5 @@ private:
     std::vector<std::unique_ptr<ShapeObject>> shapes_;
     PixelRect dirty_;
     PointF lastPointer_;
-    MouseHandler down_, move_, up_;
+    PointerHandler down_, move_, up_;
 };

@@ -1,37 +1,39 @@
 #pragma once
 
 #include "canvas/pixel_rect.h"
+#include "widgets/control_state.h"
+#include "widgets/ids.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class Control;
-class PictureBox;
-
-// What the form shows differently since the front end last took an update: what one input
-// changed, as it ends. An intermediate state (an option selected and cleared again within the
-// input) is not in it.
-struct Form1Update {
-    struct BoxArea {
-        PictureBox* box;
+// What a window shows differently after one input, as values: what the input changed, as it
+// ends. An intermediate state (an option selected and cleared again within the input) is not in
+// it.
+struct Update {
+    struct ControlChange {
+        ControlId id;
+        // Its whole state, which the front end shows as it is.
+        ControlState state;
+    };
+    struct BoxChange {
+        BoxId box;
+        // The one rectangle around the pixels that the box shows differently.
         PixelRect area;
     };
-    // Each control whose state (Control::state) differs from its state at the last update, in
-    // layout order; the front end shows its whole state.
-    std::vector<Control*> controls;
-    // Each picture box whose shown pixels changed, with the one rectangle around them.
-    std::vector<BoxArea> boxes;
-    // The form's caption changed.
-    bool caption = false;
-    // 終了 asked the program to end.
+    // Each control whose state differs from its state at the last update, in layout order.
+    std::vector<ControlChange> controls;
+    // Each picture box whose shown pixels changed.
+    std::vector<BoxChange> boxes;
+    // The window's new caption.
+    std::optional<std::string> caption;
+    // The program is to end.
     bool unload = false;
-    // What a screen reader is to say of the input once, politely, without moving the focus: the
-    // new angle sum, a column recorded or taken back, the table cleared, a tool switched on or
-    // off. Empty when there is nothing to say. A control whose accessible name, description or
-    // state changed is among `controls`.
+    // What a screen reader is to say of the input once, politely, without moving the focus;
+    // empty when there is nothing to say.
     std::string announcement;
-
-    // 初期画面 began the lesson again: a snapshot a front end keeps of the last one is to go.
+    // The lesson began again: a snapshot a front end keeps of the last one is to go.
     bool restart = false;
 
     bool empty() const

@@ -76,6 +76,7 @@ struct ShownForm : DesktopForm {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         before(form);
+        window.showUpdate(form.takeUpdate());
         paintPending();
     }
 };
@@ -231,12 +232,12 @@ const Pieces pieces[] = {
      [](Form1& f) {
          f.gridButton->click();
          f.lineToolButton->click();
-         f.gamenMouseDown(1, 0, 100, 400);
-         f.gamenMouseMove(1, 0, 700, 60);
-         f.gamenMouseUp(1, 0, 700, 60);
+         f.pointer(f.gamen->boxId(), PointerEvent::press(MouseButton::Left, 100, 400));
+         f.pointer(f.gamen->boxId(), PointerEvent::move(700, 60, {true, false, false}));
+         f.pointer(f.gamen->boxId(), PointerEvent::release(MouseButton::Left, 700, 60));
          f.memoButton->click();
          f.penColourOptions(7)->setValue(true);
-         f.gamenMouseMove(0, 0, 420, 230);
+         f.pointer(f.gamen->boxId(), PointerEvent::move(420, 230));
      },
      [](Form1& f) { return f.gamen; }},
     {"hyo with two columns and the eraser's circle",
@@ -246,7 +247,7 @@ const Pieces pieces[] = {
          f.recordButton->click();
          f.memoButton->click();
          f.penColourOptions(3)->setValue(true);
-         f.hyoMouseMove(0, 0, 300, 80);
+         f.pointer(f.hyo->boxId(), PointerEvent::move(300, 80));
      },
      [](Form1& f) { return f.hyo; }},
 };
@@ -308,7 +309,7 @@ TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        step.clicked->click();
+        window.click(step.clicked->id());
         paintPending();
         for (const Control* control : form.controls()) {
             if (auto* label = qobject_cast<QLabel*>(window.view(control))) {

@@ -1,6 +1,6 @@
-#include "widgets/shown_copy.h"
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
+#include "widgets/shown_copy.h"
 
 #include <QApplication>
 #include <QScreen>

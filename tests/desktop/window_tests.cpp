@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 // The empty table has nothing drawn on it: its bitmap holds no buffer until the first column or
@@ -100,7 +101,7 @@ TEST(Exit, Command2ClosesTheWindow)
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
     window.show();
-    form.quitButton->click();
+    window.click(form.quitButton->id());
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -111,19 +112,10 @@ TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer)
     DesktopForm desktop;
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
-    struct Report {
-        int button;
-        float x, y;
-    };
-    std::vector<Report> moves, presses;
-    form.gamen->onMouse(
-        [&](int b, int, float x, float y) {
-            presses.push_back({b, x, y});
-        },
-        [&](int b, int, float x, float y) {
-            moves.push_back({b, x, y});
-        },
-        [](int, int, float, float) {});
+    std::vector<PointerEvent> moves, presses;
+    form.gamen->onPointer([&](const PointerEvent& e) { presses.push_back(e); },
+                          [&](const PointerEvent& e) { moves.push_back(e); },
+                          [](const PointerEvent&) {});
     QWidget* gamen = window.view(form.gamen);
     QTest::mousePress(gamen, Qt::LeftButton, {}, {50, 60});
     QTest::mouseMove(gamen, {70, 80});
@@ -133,15 +125,18 @@ TEST(PictureBoxEvents, MovesReportTheHeldButtonsAndThePointer)
     QTest::mouseRelease(gamen, Qt::LeftButton, {}, {75, 85});
     hover(gamen, {90, 100});
 
+    const auto held = [](const PointerEvent& e) {
+        return std::tuple(e.held.left, e.held.right, e.held.middle);
+    };
     ASSERT_EQ(presses.size(), 2u);
-    EXPECT_EQ(presses[0].button, 1);
-    EXPECT_EQ(presses[1].button, 2);
+    EXPECT_EQ(presses[0].button, MouseButton::Left);
+    EXPECT_EQ(presses[1].button, MouseButton::Right);
     ASSERT_EQ(moves.size(), 3u);
-    EXPECT_EQ(moves[0].button, 1);
+    EXPECT_EQ(held(moves[0]), std::tuple(true, false, false));
     EXPECT_EQ(moves[0].x, 70);
     EXPECT_EQ(moves[0].y, 80);
-    EXPECT_EQ(moves[1].button, 3) << "left and right held";
-    EXPECT_EQ(moves[2].button, 0);
+    EXPECT_EQ(held(moves[1]), std::tuple(true, true, false)) << "left and right held";
+    EXPECT_EQ(held(moves[2]), std::tuple(false, false, false));
     EXPECT_EQ(moves[2].x, 90);
     EXPECT_EQ(moves[2].y, 100);
 }
@@ -183,6 +178,7 @@ TEST(Clicks, WidgetsPassClicksToTheirControlsAndShowTheirValues)
     EXPECT_FALSE(box->isChecked());
 
     form.lineBoxes(2)->setValue(1);
+    window.showUpdate(form.takeUpdate());
     EXPECT_TRUE(checked(form.lineBoxes(2))) << "a value set from code shows";
     QTest::mouseClick(window.view(form.clearTableButton), Qt::LeftButton);
     EXPECT_FALSE(form.clearTableButton->Enabled());

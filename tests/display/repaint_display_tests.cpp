@@ -54,10 +54,11 @@ std::vector<int> sourcesOf(int screen)
 
 // Screen pixels over `area` (box pixels of gamen) that show none of their source pixels'
 // colours, described for a failure message; empty when there are none.
-std::string stalePixels(const QImage& shot, PictureBoxView& view, QRect area)
+std::string stalePixels(const QImage& shot, const PictureBox& gamen, PictureBoxView& view,
+                        QRect area)
 {
     const QRect window = area.translated(view.pos());
-    const PixelCanvas& canvas = view.box().canvas();
+    const PixelCanvas& canvas = gamen.canvas();
     const QWidget& box = view;
     std::ostringstream out;
     int count = 0;
@@ -117,10 +118,11 @@ TEST_F(FractionalScaleRepaint, AChangeEndingInsideAScreenPixelRepaintsThatPixel)
     ASSERT_EQ(canvas.pixel(85, 410), QBColor(14));
     ASSERT_EQ(canvas.pixel(89, 410), QBColor(14));
     ASSERT_EQ(canvas.pixel(90, 410), QBColor(15)) << "the stroke reaches column 90";
+    window.showUpdate(form.takeUpdate());
     paintPending();
 
     const std::string stale =
-        stalePixels(onScreen(window), *window.view(form.gamen), {80, 395, 20, 30});
+        stalePixels(onScreen(window), *form.gamen, *window.view(form.gamen), {80, 395, 20, 30});
     EXPECT_TRUE(stale.empty()) << stale;
 }
 
@@ -137,10 +139,11 @@ TEST_F(FractionalScaleRepaint, ShortStrokesEachRepaintedOnItsOwnLeaveNoStalePixe
         const float dy = float(random.bounded(8.0)) - 4;
         canvas.setDrawWidth(1 + random.bounded(3));
         canvas.Line(x, y, x + dx, y + dy, QBColor(random.bounded(15)));
+        window.showUpdate(form.takeUpdate());
         paintPending();
     }
 
     const std::string stale =
-        stalePixels(onScreen(window), *window.view(form.gamen), {12, 24, 176, 436});
+        stalePixels(onScreen(window), *form.gamen, *window.view(form.gamen), {12, 24, 176, 436});
     EXPECT_TRUE(stale.empty()) << stale;
 }

@@ -31,9 +31,24 @@ void layLine(Form1& form, QPoint from, QPoint to)
     drag(form.gamen, {from, to});
 }
 
+// What a screen reader is told of the picture boxes once the input so far has ended (its update
+// taken).
 struct AccessibleForm : testing::Test {
-    std::string figure() { return form.gamen->accessible().description; }
-    AccessibleTable table() { return form.hyo->accessible().table; }
+    std::string figure()
+    {
+        form.takeUpdate();
+        return form.gamen->accessible().description;
+    }
+    AccessibleTable table()
+    {
+        form.takeUpdate();
+        return form.hyo->accessible().table;
+    }
+    std::string tableText()
+    {
+        form.takeUpdate();
+        return form.hyo->accessible().description;
+    }
 
     Form1 form{testText()};
 };
@@ -195,9 +210,8 @@ TEST_F(AccessibleForm, HyosTableFollowsRecordTakeBackAndClear)
     EXPECT_EQ(table().columnHeadings, (std::vector<std::string>{"1回目", "2回目"}));
     EXPECT_EQ(table().cells,
               (std::vector<std::vector<std::string>>{{"4", "5"}, {"3", "3"}, {"1260", "1440"}}));
-    EXPECT_TRUE(contains(form.hyo->accessible().description,
-                         "2回目は外側の図形 5、内側の図形 3、角の和 1440。"))
-        << form.hyo->accessible().description;
+    EXPECT_TRUE(contains(tableText(), "2回目は外側の図形 5、内側の図形 3、角の和 1440。"))
+        << tableText();
 
     form.takeBackButton->click();
     EXPECT_EQ(table().cells, (std::vector<std::vector<std::string>>{{"4"}, {"3"}, {"1260"}}));
@@ -208,10 +222,10 @@ TEST_F(AccessibleForm, HyosTableFollowsRecordTakeBackAndClear)
     form.recordButton->click();
     form.memoButton->click();
     drag(form.hyo, {{600, 30}, {640, 60}});
-    EXPECT_TRUE(contains(form.hyo->accessible().description, "メモの書き込みがあります"));
+    EXPECT_TRUE(contains(tableText(), "メモの書き込みがあります"));
     clickAt(form.hyo, 2, {600, 30});
     EXPECT_TRUE(table().columnHeadings.empty()) << "the right button clears the table";
-    EXPECT_EQ(form.hyo->accessible().description, "記録はまだありません。");
+    EXPECT_EQ(tableText(), "記録はまだありません。");
 }
 
 TEST_F(AccessibleForm, EachInputAnnouncesWhatItChangedOnce)
@@ -263,7 +277,7 @@ TEST_F(AccessibleForm, TheSeventhLineSwitchesTheToolOffAndTheNextPressSaysWhy)
     EXPECT_EQ(form.takeUpdate().announcement, "直線をオフにしました。");
     EXPECT_TRUE(contains(figure(), "直線が7本"));
     form.lineToolButton->click();
-    const Form1Update update = form.takeUpdate();
+    const Update update = form.takeUpdate();
     EXPECT_TRUE(contains(update.announcement, "直線は7本とも引いてあります"))
         << "nothing happens to see: the press is told why";
     EXPECT_FALSE(form.lineToolButton->accessible().pressed);
@@ -273,19 +287,20 @@ TEST_F(AccessibleForm, TheUpdateCarriesTheChangedAlternativesAndStates)
 {
     form.takeUpdate();
     form.memoButton->click();
-    Form1Update update = form.takeUpdate();
-    EXPECT_NE(std::find(update.controls.begin(), update.controls.end(), form.memoButton),
-              update.controls.end());
+    const auto names = [](const Update& u, const Control* control) {
+        return std::any_of(u.controls.begin(), u.controls.end(),
+                           [&](const Update::ControlChange& c) { return c.id == control->id(); });
+    };
+    Update update = form.takeUpdate();
+    EXPECT_TRUE(names(update, form.memoButton));
     EXPECT_TRUE(form.memoButton->state().accessible.pressed);
 
     drag(form.gamen, {{100, 100}, {150, 150}});
     update = form.takeUpdate();
-    EXPECT_NE(std::find(update.controls.begin(), update.controls.end(), form.gamen),
-              update.controls.end())
+    EXPECT_TRUE(names(update, form.gamen))
         << "the first stroke adds the notes to gamen's alternative";
     drag(form.gamen, {{200, 100}, {250, 150}});
     update = form.takeUpdate();
-    EXPECT_EQ(std::find(update.controls.begin(), update.controls.end(), form.gamen),
-              update.controls.end())
+    EXPECT_FALSE(names(update, form.gamen))
         << "more strokes change nothing a screen reader is told";
 }

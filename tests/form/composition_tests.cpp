@@ -1,5 +1,5 @@
-#include "widgets/shown_copy.h"
 #include "tests/form/form_test_support.h"
+#include "widgets/shown_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -31,25 +31,41 @@ inline void PrintTo(Tool tool, std::ostream* out)
     *out << (tool == Tool::Pen ? "the pen" : tool == Tool::Line ? "the line tool" : "no tool");
 }
 
-// The buttons held, as a front end reports them with every move: 1 left, 2 right.
+// The buttons held, as a front end reports them with every move: 1 left, 2 right, 4 middle.
 inline int heldButtons = 0;
+
+// A pointer event on a box of `kind`, with `button` (1 left, 2 right, 4 middle) pressed or
+// released, and the buttons held (heldButtons).
+inline PointerEvent pointerEvent(PointerEvent::Kind kind, int button, QPoint at)
+{
+    const MouseButton pressed = button == 1   ? MouseButton::Left
+                                : button == 2 ? MouseButton::Right
+                                : button == 4 ? MouseButton::Middle
+                                              : MouseButton::None;
+    return {kind,
+            pressed,
+            {(heldButtons & 1) != 0, (heldButtons & 2) != 0, (heldButtons & 4) != 0},
+            {},
+            float(at.x()),
+            float(at.y())};
+}
 
 inline void press(PictureBox* box, int button, QPoint at)
 {
     heldButtons |= button;
-    box->MouseDown(button, 0, float(at.x()), float(at.y()));
+    box->pointer(pointerEvent(PointerEvent::Kind::Press, button, at));
 }
 
 // A move with the buttons held that were pressed and not released.
 inline void moveTo(PictureBox* box, QPoint at)
 {
-    box->MouseMove(heldButtons, 0, float(at.x()), float(at.y()));
+    box->pointer(pointerEvent(PointerEvent::Kind::Move, 0, at));
 }
 
 inline void release(PictureBox* box, int button, QPoint at)
 {
     heldButtons &= ~button;
-    box->MouseUp(button, 0, float(at.x()), float(at.y()));
+    box->pointer(pointerEvent(PointerEvent::Kind::Release, button, at));
 }
 
 // A press and its release at one point, without a move.
@@ -62,7 +78,8 @@ inline void clickAt(PictureBox* box, int button, QPoint at)
 // A pointer move with no button held.
 inline void hover(PictureBox* box, QPoint at)
 {
-    box->MouseMove(0, 0, float(at.x()), float(at.y()));
+    box->pointer({PointerEvent::Kind::Move, MouseButton::None, {}, {}, float(at.x()),
+                  float(at.y())});
 }
 
 // A drag with one button: pressed at the first point, moved to each following one, released at

@@ -1,7 +1,7 @@
-#include "widgets/shown_copy.h"
 #include "form/snapshot_bytes.h"
 #include "form/snapshot_format.h"
 #include "tests/form/form_test_support.h"
+#include "widgets/shown_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -145,15 +145,15 @@ TEST_P(RoundTrip, BringsBackWhatIsSeenAndWhatTheNextInputsDo)
 
     Form1 reloaded(testText());
     reloaded.takeUpdate();
-    int handled = 0;
-    reloaded.onInputHandled([&] { ++handled; });
-    ASSERT_TRUE(reloaded.restoreSnapshot(snapshot));
-    EXPECT_EQ(handled, 1) << "one input";
-    const Form1Update update = reloaded.takeUpdate();
-    ASSERT_EQ(update.boxes.size(), 2u);
-    for (const Form1Update::BoxArea& box : update.boxes)
-        EXPECT_EQ(box.area, (PixelRect{0, 0, box.box->width(), box.box->height()}))
-            << box.box->name() << " shows all of itself again";
+    const std::optional<Update> update = reloaded.restoreSnapshot(snapshot);
+    ASSERT_TRUE(update);
+    ASSERT_EQ(update->boxes.size(), 2u);
+    for (const Update::BoxChange& changed : update->boxes) {
+        const PictureBox* box = reloaded.boxes().at(std::size_t(changed.box.index));
+        EXPECT_EQ(changed.area, (PixelRect{0, 0, box->width(), box->height()}))
+            << box->name() << " shows all of itself again";
+    }
+    EXPECT_TRUE(reloaded.takeUpdate().empty()) << "one input, one update";
     expectSame(Seen(taught), Seen(reloaded));
     EXPECT_EQ(reloaded.takeSnapshot(), snapshot);
 
@@ -211,10 +211,7 @@ TEST_P(DamagedSnapshot, LeavesTheFormAtStartUp)
 
     Form1 reloaded(testText());
     reloaded.takeUpdate();
-    int handled = 0;
-    reloaded.onInputHandled([&] { ++handled; });
     EXPECT_FALSE(reloaded.restoreSnapshot(damaged));
-    EXPECT_EQ(handled, 0);
     EXPECT_TRUE(reloaded.takeUpdate().empty());
     Form1 fresh(testText());
     expectSame(Seen(fresh), Seen(reloaded));

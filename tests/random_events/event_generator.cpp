@@ -69,8 +69,7 @@ EventGenerator::EventGenerator(Form1& form, std::uint64_t seed)
     // that lead out.
     auto add = [this](std::string name, auto* control, ControlGroup group, int weight,
                       int focusWeight) {
-        controls_.push_back({std::move(name), control, [control] { control->click(); }, group,
-                             weight, focusWeight});
+        controls_.push_back({std::move(name), control, group, weight, focusWeight});
     };
     auto indexed = [](const char* name, int i) {
         return std::string(name) + "(" + std::to_string(i) + ")";
@@ -295,25 +294,28 @@ QPointF EventGenerator::anyPoint(PictureBox* box)
     return p;
 }
 
-void EventGenerator::send(const Event& event) const
+Update EventGenerator::send(const Event& event) const
 {
-    const float x = float(event.at.x());
-    const float y = float(event.at.y());
-    switch (event.kind) {
-    case EventKind::Click:
-        controls_[std::size_t(event.control)].click();
-        break;
-    case EventKind::Press:
-    case EventKind::DoubleClick:
-        event.box->MouseDown(event.button, event.shift, x, y);
-        break;
-    case EventKind::Move:
-        event.box->MouseMove(event.buttons, event.shift, x, y);
-        break;
-    case EventKind::Release:
-        event.box->MouseUp(event.button, event.shift, x, y);
-        break;
-    }
+    if (event.kind == EventKind::Click)
+        return form_.click(controls_[std::size_t(event.control)].control->id());
+    const auto buttonOf = [](int code) {
+        return code == LeftButton     ? MouseButton::Left
+               : code == RightButton  ? MouseButton::Right
+               : code == MiddleButton ? MouseButton::Middle
+                                      : MouseButton::None;
+    };
+    const PointerEvent::Kind kind = event.kind == EventKind::Move      ? PointerEvent::Kind::Move
+                                    : event.kind == EventKind::Release ? PointerEvent::Kind::Release
+                                                                       : PointerEvent::Kind::Press;
+    const PointerEvent pointer{
+        kind,
+        kind == PointerEvent::Kind::Move ? MouseButton::None : buttonOf(event.button),
+        {(event.buttons & LeftButton) != 0, (event.buttons & RightButton) != 0,
+         (event.buttons & MiddleButton) != 0},
+        {(event.shift & 1) != 0, (event.shift & 2) != 0, (event.shift & 4) != 0},
+        float(event.at.x()),
+        float(event.at.y())};
+    return form_.pointer(event.box->boxId(), pointer);
 }
 
 std::string EventGenerator::describe(const Event& event) const

@@ -41,7 +41,6 @@ enum class ControlGroup { Figures, Pen, Lines, Table, Grid, None };
 struct ClickTarget {
     std::string name;
     const Control* control;
-    std::function<void()> click; // a user's click on it
     ControlGroup group;
     int weight;      // how often it is clicked, relative to the other controls
     int focusWeight; // the same while its group is favoured
@@ -78,7 +77,8 @@ public:
     Event next();
     // The releases that let go of every held button, in the order a user might lift them.
     std::vector<Event> releaseAll();
-    void send(const Event& event) const;
+    // Sends the event to the form as a front end does, and returns the update it makes.
+    Update send(const Event& event) const;
 
     const std::vector<ClickTarget>& controls() const { return controls_; }
     // The box holding the pointer, nullptr while no button is held.

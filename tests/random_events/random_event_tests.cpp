@@ -283,7 +283,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         if (index % 512 == 0)
             window.grab();
         const bool wasDragging = form.tool.lineDragging;
-        events.send(e);
+        window.showUpdate(events.send(e));
         // The line being dragged keeps the colour chosen at its press, whatever is chosen since.
         if (!wasDragging && form.tool.lineDragging)
             draggedColour = QBColor(form.tool.lineColor.value);

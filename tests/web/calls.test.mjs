@@ -37,7 +37,7 @@ test('＋ is one call into the module, and its frame takes gamen once', async ()
   await page.evaluate(countCalls);
   await tab.click('Command6_0');
   await page.evaluate(twoFrames);
-  assert.deepEqual(await page.evaluate(() => calls), { _pa_click: 1, _pa_take_dirty: 1, 'hook showPixels': 1 });
+  assert.deepEqual(await page.evaluate(() => calls), { _pa_click: 1, _pa_compose: 1, 'hook showPixels': 1 });
   assert.equal(await page.textContent('#Label6'), '五角形');
   assert.deepEqual(await tab.errors(), []);
   await tab.close();
@@ -53,7 +53,7 @@ test('a pointer move is one call into the module', async () => {
   await page.mouse.move(box.x + 300, box.y + 200);
   await page.evaluate(twoFrames);
   const calls = await page.evaluate(() => calls);
-  assert.equal(calls._pa_mouse, 1);
+  assert.equal(calls._pa_pointer, 1);
   assert.deepEqual(Object.keys(calls).filter(name => !name.startsWith('_pa_')), []);
   assert.deepEqual(await tab.errors(), []);
   await tab.close();

@@ -15,8 +15,8 @@
 // renderer that draws and measures nothing: the labels' measured sizes in layout.json are then
 // 0, and the tests take them from the page.
 
-#include "widgets/shown_copy.h"
 #include "web/form_json.h"
+#include "widgets/shown_copy.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,11 +61,12 @@ void drag(PictureBox& box, const Points& points)
     const auto at = [&points](std::size_t i) {
         return std::pair<float, float>(float(points[i].first), float(points[i].second));
     };
-    box.MouseMove(0, 0, at(0).first, at(0).second);
-    box.MouseDown(1, 0, at(0).first, at(0).second);
+    box.pointer(PointerEvent::move(at(0).first, at(0).second));
+    box.pointer(PointerEvent::press(MouseButton::Left, at(0).first, at(0).second));
     for (std::size_t i = 1; i < points.size(); ++i)
-        box.MouseMove(1, 0, at(i).first, at(i).second);
-    box.MouseUp(1, 0, at(points.size() - 1).first, at(points.size() - 1).second);
+        box.pointer(PointerEvent::move(at(i).first, at(i).second, {true, false, false}));
+    box.pointer(PointerEvent::release(MouseButton::Left, at(points.size() - 1).first,
+                                      at(points.size() - 1).second));
 }
 
 // One step of a replay: a click on `click`, or a drag on the box `box`.
