@@ -86,13 +86,12 @@ void mirror(QAbstractButton* widget, const Control& control)
 }
 
 // What every button-like control shows of its state but the enabled state and the value: its
-// caption, its box and its caption's weight.
+// caption and its caption's weight.
 void showCaption(QAbstractButton* widget, const ControlState& state)
 {
     const QString caption = QString::fromStdString(state.caption);
     if (widget->text() != caption)
         widget->setText(caption);
-    widget->setGeometry(geometryOf(state.box));
     if (widget->font().bold() != state.bold) {
         QFont font = widget->font();
         font.setBold(state.bold);
@@ -110,11 +109,14 @@ void showChecked(QAbstractButton* widget, const ControlState& state)
 
 } // namespace
 
-// The accessible interface reads the state shown: it is the new one before the events go out.
-void StateView::show(const ControlState& state)
+// Every kind shows its box. The accessible interface reads the state shown: it is the new one
+// before the events go out.
+void StateView::show(ControlState state)
 {
+    if (const QRect box = geometryOf(state.box); self_->geometry() != box)
+        self_->setGeometry(box);
     showState(state);
-    const Accessible before = std::exchange(state_, state).accessible;
+    const Accessible before = std::exchange(state_, std::move(state)).accessible;
     notifyAccessibleChange(self_, before, state_.accessible);
 }
 
@@ -214,7 +216,6 @@ void LabelView::showState(const ControlState& state)
 {
     if (text() != QString::fromStdString(state.caption))
         showCaption(state.caption);
-    setGeometry(geometryOf(state.box));
     setEnabled(state.enabled);
     copyLook();
 }

@@ -68,13 +68,13 @@ void Form1Window::pointer(BoxId box, const PointerEvent& event)
     showUpdate(form_.pointer(box, event));
 }
 
-void Form1Window::showUpdate(const Update& update)
+void Form1Window::showUpdate(Update update)
 {
     // Qt's exclusive group would clear the option selected before through its nextCheckState,
     // which passes a click to that option's control: the core's selection is shown as it is.
     options_.setExclusive(false);
-    for (const Update::ControlChange& changed : update.controls)
-        stateViews_.at(std::size_t(changed.id.index))->show(changed.state);
+    for (Update::ControlChange& changed : update.controls)
+        stateViews_.at(std::size_t(changed.id.index))->show(std::move(changed.state));
     options_.setExclusive(true);
     for (const Update::BoxChange& changed : update.boxes)
         boxViews_.at(std::size_t(changed.box.index))->showChanged(changed.area);

@@ -24,7 +24,7 @@ public:
     void click(ControlId id);
     void pointer(BoxId box, const PointerEvent& event);
     // Shows an update the form handed out another way (a test driving the form itself).
-    void showUpdate(const Update& update);
+    void showUpdate(Update update);
 
     // The widget that shows `control`.
     QWidget* view(const Control* control) const

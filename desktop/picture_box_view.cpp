@@ -34,12 +34,6 @@ PictureBoxView::PictureBoxView(QWidget* parent, const PictureBox& box, Window& w
     setMouseTracking(true);
 }
 
-void PictureBoxView::showState(const ControlState& state)
-{
-    const ControlBox& b = state.box;
-    setGeometry(b.left, b.top, b.width, b.height);
-}
-
 // At a fractional device pixel ratio (Qt's scale factor 1.25, say) box pixels do not end on
 // screen pixels: Qt rounds an update rectangle to whole screen pixels, and the repaint can stop
 // one short of a screen pixel that shows a changed box pixel, which then keeps its old colour.

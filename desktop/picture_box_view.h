@@ -28,7 +28,8 @@ public:
     void showChanged(const PixelRect& area);
 
 protected:
-    void showState(const ControlState& state) override;
+    // What the box shows changes through showChanged.
+    void showState(const ControlState&) override {}
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

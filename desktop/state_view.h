@@ -11,7 +11,7 @@
 class StateView {
 public:
     // Shows `state`, and tells assistive technology what changed of its Accessible.
-    void show(const ControlState& state);
+    void show(ControlState state);
     ControlId id() const { return id_; }
     // The state shown now.
     const ControlState& state() const { return state_; }

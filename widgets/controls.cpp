@@ -75,13 +75,16 @@ ControlState Control::state() const
     return {caption_, box_, enabled_, font_.bold, value(), accessible()};
 }
 
-bool Control::takeChanged()
+std::optional<ControlState> Control::takeChanged()
 {
     if (!before_)
-        return false;
-    const bool changed = *before_ != state();
+        return std::nullopt;
+    ControlState now = state();
+    const bool changed = *before_ != now;
     before_.reset();
-    return changed;
+    if (!changed)
+        return std::nullopt;
+    return now;
 }
 
 void Control::changing()

@@ -54,8 +54,9 @@ public:
     void setAccessibleTable(AccessibleTable table);
 
     ControlState state() const;
-    // Whether the state differs from what it was at the last call (or at the control's making).
-    bool takeChanged();
+    // The state, where it differs from what it was at the last call (or at the control's
+    // making); none where it does not.
+    std::optional<ControlState> takeChanged();
 
     // Its place in the window's layout order.
     ControlId id() const { return id_; }

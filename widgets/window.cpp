@@ -1,5 +1,8 @@
 #include "widgets/window.h"
 
+#include <optional>
+#include <utility>
+
 Update Window::click(ControlId id)
 {
     if (auto* control = dynamic_cast<Clickable*>(controls_.at(std::size_t(id.index))))
@@ -24,8 +27,8 @@ Update Window::takeUpdate()
     inputEnding();
     Update update;
     for (Control* control : controls_)
-        if (control->takeChanged())
-            update.controls.push_back({control->id(), control->state()});
+        if (std::optional<ControlState> state = control->takeChanged())
+            update.controls.push_back({control->id(), std::move(*state)});
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         if (const PixelRect area = boxes_[i]->takeDirty(); !area.isEmpty())
             update.boxes.push_back({BoxId{int(i)}, area});
