@@ -45,7 +45,8 @@ std::string Form1::takeSnapshot() const
     FormSnapshot s{};
     s.outerCount = figure.outerCount;
     s.innerCount = figure.innerCount;
-    s.records.assign(records.begin(), records.begin() + recordCount);
+    s.records.assign(resultTable.records().begin(),
+                     resultTable.records().begin() + resultTable.count());
     s.tool = tool.active;
     s.penColor = tool.penColor;
     s.lineColor = tool.lineColor;
@@ -90,12 +91,8 @@ std::optional<Update> Form1::restoreSnapshot(std::string_view snapshot)
     SetPresetFigures();
     layEdgeLines();
 
-    records = {};
-    std::copy(s->records.begin(), s->records.end(), records.begin());
-    recordCount = std::int16_t(s->records.size());
-    recordButton->setEnabled(recordCount < kMaxColumns);
-    clearTableButton->setEnabled(recordCount > 0);
-    takeBackButton->setEnabled(recordCount > 0);
+    resultTable.restore(s->records);
+    showTableButtons();
 
     const int pens = penColourOptions.count();
     (s->selectedOption < pens ? penColourOptions(s->selectedOption)

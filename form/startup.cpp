@@ -1,6 +1,7 @@
 #include "form/form1.h"
 
 #include "form/texts.h"
+#include "model/preset_figures.h"
 
 void Form1::formLoad()
 {
@@ -33,10 +34,9 @@ void Form1::initialScreenClick()
 {
     selectStartingCase();
     clearTable();
-    recordButton->setEnabled(true);
     ResetScreen();
     announce(texts::initialScreenShown(figure.outerCount, figure.innerCount,
-                                       captionNumber(angleSumLabel->Caption())));
+                                       angleSum(figure.outerCount, figure.innerCount)));
     restart();
 }
 

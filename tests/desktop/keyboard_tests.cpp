@@ -142,7 +142,7 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
          Qt::NoModifier,
          [](const Form1& f) { return f.tool.active == Tool::Pen && f.memoButton->FontBold(); }},
         {"Enter of the keypad on record records a column", window.view(form.recordButton),
-         Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.recordCount == 1; }},
+         Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.resultTable.count() == 1; }},
         {"Space on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Space, Qt::NoModifier,
          [](const Form1& f) { return f.nonClearBox->Value() == 1; }},
         {"Return on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Return,
@@ -190,16 +190,16 @@ TEST_F(Keyboard, AButtonDisabledUnderTheFocusHandsItBack)
     ASSERT_TRUE(tabTo(window.view(form.recordButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
-    ASSERT_EQ(form.recordCount, 2);
+    ASSERT_EQ(form.resultTable.count(), 2);
     ASSERT_TRUE(tabTo(window.view(form.takeBackButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
     EXPECT_FALSE(form.takeBackButton->Enabled());
     EXPECT_EQ(QApplication::focusWidget(), window.view(form.recordButton))
         << "記録, past the disabled 全消去";
     press(Qt::Key_Space);
-    EXPECT_EQ(form.recordCount, 1);
+    EXPECT_EQ(form.resultTable.count(), 1);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -233,7 +233,7 @@ TEST_F(Keyboard, FocusMarkOnlyAfterKeys)
 
     // A click elsewhere takes no focus and draws no mark; the keyboard focus stays put.
     QTest::mouseClick(window.view(form.recordButton), Qt::LeftButton);
-    EXPECT_EQ(form.recordCount, 1);
+    EXPECT_EQ(form.resultTable.count(), 1);
     EXPECT_EQ(window.view(form.recordButton)->grab().toImage(), recordUnfocused);
     EXPECT_EQ(QApplication::focusWidget(), plus);
     EXPECT_EQ(plus->grab().toImage(), plusFocused);

@@ -18,10 +18,10 @@ std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
 // What the handlers below could change: the table, the buttons, both bitmaps, the lines.
 struct Snapshot {
     explicit Snapshot(const Form1& form)
-        : recordCount(form.recordCount), gamen(pixelsOf(form.gamen->canvas())),
+        : recordCount(form.resultTable.count()), gamen(pixelsOf(form.gamen->canvas())),
           hyo(pixelsOf(form.hyo->canvas())), tool(form.tool)
     {
-        for (const ResultRecord& r : form.records)
+        for (const ResultRecord& r : form.resultTable.records())
             records.push_back({r.outerSides, r.innerSides, r.angleSum});
         for (const CommandButton* button :
              {form.recordButton, form.clearTableButton, form.takeBackButton})

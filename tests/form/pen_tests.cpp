@@ -218,7 +218,7 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
     ASSERT_EQ(form.hyo->canvas().pixel(350, 85), kRed);
 
     press(form.hyo, 2, {400, 85});
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
     EXPECT_FALSE(form.clearTableButton->Enabled());
     release(form.hyo, 2, {400, 85});
     EXPECT_FALSE(form.tool.penDown);

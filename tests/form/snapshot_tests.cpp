@@ -83,7 +83,8 @@ struct Seen {
         : gamen(composedBox(*form.gamen)), hyo(composedBox(*form.hyo)), tool(form.tool.active),
           penColor(form.tool.penColor), lineColor(form.tool.lineColor),
           lineSlot(form.tool.lineSlot), gridShown(form.tool.gridShown),
-          records(form.records.begin(), form.records.begin() + form.recordCount),
+          records(form.resultTable.records().begin(),
+                  form.resultTable.records().begin() + form.resultTable.count()),
           gamenWidth(form.gamen->canvas().DrawWidth()), hyoWidth(form.hyo->canvas().DrawWidth())
     {
         for (const Control* control : form.controls())

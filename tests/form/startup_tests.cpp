@@ -35,7 +35,7 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     EXPECT_FALSE(form.gridButton->FontBold());
     EXPECT_FALSE(form.lineToolButton->FontBold());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
 }
 
 TEST(StartUp, ShadesTheRegionOnGamenAndLeavesTheTableBlank)

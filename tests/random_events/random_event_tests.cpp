@@ -238,7 +238,7 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
         allDrawn =
             allDrawn && form.lineBoxes(i)->Value() == 1 && !form.straightLines(i)->isParked();
     reached.allSevenLines |= allDrawn;
-    reached.fullTable |= form.recordCount == 12;
+    reached.fullTable |= form.resultTable.count() == 12;
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
     reached.gridShown |= t.gridShown;
     // Read before the event is sent: the state the event meets.
@@ -349,7 +349,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     EXPECT_EQ(differing, 0) << "seed value " << seed << ": after 初期画面 gamen differs from a "
                             << "fresh window's, first at (" << first.x() << ", " << first.y()
                             << ")";
-    EXPECT_EQ(form.recordCount, 0) << "seed value " << seed;
+    EXPECT_EQ(form.resultTable.count(), 0) << "seed value " << seed;
     const long white = std::count(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(), QBColor(15));
     EXPECT_EQ(white, long(hyo.width()) * hyo.height())
         << "seed value " << seed << ": white pixels of hyo after 初期画面";

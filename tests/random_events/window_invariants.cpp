@@ -152,7 +152,7 @@ std::string lineSlotRule(const Form1& form)
 
 std::string tableRules(const Form1& form)
 {
-    const int count = form.recordCount;
+    const int count = form.resultTable.count();
     if (count < 0 || count > 12)
         return "recordCount " + std::to_string(count) + " is outside 0..12";
     if (form.recordButton->Enabled() != (count < 12))
@@ -162,7 +162,7 @@ std::string tableRules(const Form1& form)
         form.takeBackButton->Enabled() != (count > 0))
         return "Command9 or Command10 enabled does not follow recordCount " + std::to_string(count);
     for (int k = 0; k < count; ++k) {
-        const ResultRecord& r = form.records[std::size_t(k)];
+        const ResultRecord& r = form.resultTable.records()[std::size_t(k)];
         if (r.outerSides < 4 || r.outerSides > 8 || r.innerSides < 3 || r.innerSides > 7 ||
             r.angleSum != (r.outerSides + r.innerSides) * 180)
             return "record " + std::to_string(k) + " holds " + std::to_string(r.outerSides) + ", " +
