@@ -4,6 +4,7 @@
 #include "canvas/text_renderer.h"
 #include "model/figure_state.h"
 #include "table/result_table.h"
+#include "tools/line_tool.h"
 #include "tools/tool_state.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
@@ -93,6 +94,9 @@ public:
     LineObject* tableInnerRule;   // Line8
     ShapeObject* hyoEraserCursor; // Shape2
 
+    // --- Tools on the boxes --------------------------------------------------------------
+    LineTool lineTool{{straightLines, lineBoxes}};
+
     // --- Procedures ----------------------------------------------------------------------
     void SetPresetFigures();
     void ResetScreen();
@@ -137,8 +141,6 @@ private:
     PixelCanvas& tableSheet() override;
     void showTableButtons();
     void clearTable();
-    void searchFreeLineSlot();
-    LineObject* lineBeingLaid() const;
     void penStroke(PictureBox* box, float x, float y);
     void finishLine(float x, float y);
     void endDrag();

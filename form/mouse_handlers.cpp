@@ -26,26 +26,14 @@ void Form1::penStroke(PictureBox* box, float x, float y)
     }
 }
 
-// The straight line being dragged, or none.
-LineObject* Form1::lineBeingLaid() const
-{
-    if (!tool.lineDragging || tool.active != Tool::Line || !tool.lineSlot)
-        return nullptr;
-    return straightLines(tool.lineSlot->index());
-}
-
 void Form1::gamenMouseDown(const PointerEvent& event)
 {
     const float x = event.x, y = event.y;
     if (event.button == MouseButton::Left) {
         if (tool.active == Tool::Pen)
             tool.penDown = true;
-        if (tool.active == Tool::Line && tool.lineSlot) {
-            tool.lineDragging = true;
-            LineObject* line = straightLines(tool.lineSlot->index());
-            line->setBorderColor(QBColor(tool.lineColor.value));
-            line->setEnds(x, y, x, y);
-        }
+        if (tool.active == Tool::Line)
+            lineTool.press(x, y);
     }
     if (event.button == MouseButton::Right) {
         gamen->canvas().Cls(); // notes go; line objects stay
@@ -60,10 +48,7 @@ void Form1::gamenMouseMove(const PointerEvent& event)
     const float x = event.x, y = event.y;
     follow(gamenEraserCursor, x, y);
     penStroke(gamen, x, y);
-    if (LineObject* line = lineBeingLaid()) {
-        line->setX2(x);
-        line->setY2(y);
-    }
+    lineTool.move(x, y);
     gamen->setLastPointer(x, y);
 }
 
@@ -71,7 +56,7 @@ void Form1::gamenMouseUp(const PointerEvent& event)
 {
     if (tool.penDown && tool.active == Tool::Pen)
         tool.penDown = false;
-    if (lineBeingLaid())
+    if (lineTool.dragSlot())
         finishLine(event.x, event.y);
 }
 
@@ -79,14 +64,8 @@ void Form1::gamenMouseUp(const PointerEvent& event)
 // is chosen; when none is left the tool switches off.
 void Form1::finishLine(float x, float y)
 {
-    const int slot = tool.lineSlot->index();
-    straightLines(slot)->setX2(x);
-    straightLines(slot)->setY2(y);
-    lineBoxes(slot)->setValue(1);
-    tool.lineDragging = false;
-    tool.lineSlot.reset();
-    searchFreeLineSlot();
-    if (!tool.lineSlot)
+    lineTool.release(x, y);
+    if (!lineTool.nextSlot())
         lineToolClick(); // the last free slot is used: the tool switches off
 }
 
@@ -96,7 +75,7 @@ void Form1::finishLine(float x, float y)
 void Form1::endDrag()
 {
     tool.penDown = false;
-    if (lineBeingLaid()) {
+    if (lineTool.dragSlot()) {
         const PointF last = gamen->lastPointer();
         finishLine(last.x, last.y);
     }

@@ -49,8 +49,8 @@ void Form1::ResetScreen()
     hyoEraserCursor->setVisible(false);
     tool.active = Tool::None;
     tool.penDown = false;
-    tool.lineDragging = false; // a line being laid is parked with the others below
-    tool.lineSlot.reset();
+    lineTool.dropDrag(); // a line being laid is parked with the others below
+    lineTool.setNextSlot(std::nullopt);
     tool.gridShown = false;
     showToolState();
     for (int i = 0; i < lineBoxes.count(); ++i)

@@ -49,8 +49,8 @@ std::string Form1::takeSnapshot() const
                      resultTable.records().begin() + resultTable.count());
     s.tool = tool.active;
     s.penColor = tool.penColor;
-    s.lineColor = tool.lineColor;
-    s.lineSlot = tool.lineSlot;
+    s.lineColor = lineTool.colour();
+    s.lineSlot = lineTool.nextSlot();
     s.gridShown = tool.gridShown;
     for (int i = 0; i < penColourOptions.count(); ++i)
         if (penColourOptions(i)->Value())
@@ -98,7 +98,10 @@ std::optional<Update> Form1::restoreSnapshot(std::string_view snapshot)
     (s->selectedOption < pens ? penColourOptions(s->selectedOption)
                               : lineColourOptions(s->selectedOption - pens))
         ->setValue(true);
-    tool = ToolState{s->tool, false, false, s->lineSlot, s->penColor, s->lineColor, s->gridShown};
+    tool = ToolState{s->tool, false, s->penColor, s->gridShown};
+    lineTool.dropDrag();
+    lineTool.setColour(s->lineColor);
+    lineTool.setNextSlot(s->lineSlot);
     showToolState();
     setGridVisible(s->gridShown);
 

@@ -271,7 +271,7 @@ TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
 
         EXPECT_EQ(form.lineBoxes(0)->Value(), c.kept ? 1 : 0) << c.name;
         EXPECT_EQ(box1->isChecked(), c.kept) << c.name << ": the box shows it";
-        EXPECT_FALSE(form.tool.lineDragging) << c.name;
+        EXPECT_FALSE(form.lineTool.dragSlot().has_value()) << c.name;
         const QImage shown = gamen->grab().toImage();
         EXPECT_EQ(shown.pixelColor(onLine) == red, c.kept) << c.name << ": the red line shows";
         EXPECT_NE(shown.pixelColor(370, 270), red)

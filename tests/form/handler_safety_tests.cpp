@@ -19,7 +19,8 @@ std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
 struct Snapshot {
     explicit Snapshot(const Form1& form)
         : recordCount(form.resultTable.count()), gamen(pixelsOf(form.gamen->canvas())),
-          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool)
+          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool), dragSlot(form.lineTool.dragSlot()),
+          nextSlot(form.lineTool.nextSlot())
     {
         for (const ResultRecord& r : form.resultTable.records())
             records.push_back({r.outerSides, r.innerSides, r.angleSum});
@@ -42,6 +43,8 @@ struct Snapshot {
     std::vector<std::vector<float>> lines;
     std::vector<int> ticks;
     ToolState tool;
+    std::optional<LineSlot> dragSlot;
+    std::optional<LineSlot> nextSlot;
 };
 
 void expectUnchanged(const Snapshot& before, const Form1& form)
@@ -56,8 +59,8 @@ void expectUnchanged(const Snapshot& before, const Form1& form)
     EXPECT_EQ(after.ticks, before.ticks);
     EXPECT_EQ(after.tool.active, before.tool.active);
     EXPECT_EQ(after.tool.penDown, before.tool.penDown);
-    EXPECT_EQ(after.tool.lineDragging, before.tool.lineDragging);
-    EXPECT_EQ(after.tool.lineSlot, before.tool.lineSlot);
+    EXPECT_EQ(after.dragSlot, before.dragSlot);
+    EXPECT_EQ(after.nextSlot, before.nextSlot);
 }
 
 } // namespace
@@ -93,24 +96,21 @@ TEST(HandlersInAnyState, DoNothingWhereTheirButtonOrTheOtherHandlersWouldStopThe
         {"a left drag on gamen with the line tool on and no slot chosen",
          [](Form1& f) {
              f.tool.active = Tool::Line;
-             f.tool.lineSlot.reset();
+             f.lineTool.setNextSlot(std::nullopt);
          },
          [](Form1& f) {
              drag(f.gamen, {{100, 100}, {300, 200}});
          }},
-        {"a release on gamen marked as laying a line into no slot",
-         [](Form1& f) {
-             f.tool.active = Tool::Line;
-             f.tool.lineDragging = true;
-             f.tool.lineSlot.reset();
-         },
+        {"a release on gamen with the line tool on and no line being laid",
+         [](Form1& f) { f.lineToolButton->click(); },
          [](Form1& f) {
              release(f.gamen, 1, {300, 200});
          }},
-        {"a release on gamen marked as laying a line with no tool on",
+        {"a release on gamen after 直線 ended the line being laid",
          [](Form1& f) {
-             f.tool.lineDragging = true;
-             f.tool.lineSlot = LineSlot::numbered(1);
+             f.lineToolButton->click();
+             press(f.gamen, 1, {100, 100});
+             f.lineToolButton->click();
          },
          [](Form1& f) {
              release(f.gamen, 1, {300, 200});

@@ -361,7 +361,7 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
                 EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << where;
             }
             if (s.lineMode == 1) {
-                EXPECT_EQ(form.tool.lineColor, PaletteIndex{12}) << where;
+                EXPECT_EQ(form.lineTool.colour(), PaletteIndex{12}) << where;
             }
         }
     }
@@ -381,7 +381,7 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_EQ(form.straightLines(0)->Y2(), 200);
         EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
         EXPECT_TRUE(form.straightLines(1)->isParked());
-        EXPECT_FALSE(form.tool.lineDragging);
+        EXPECT_FALSE(form.lineTool.dragSlot().has_value());
     }
     {
         SCOPED_TRACE("the line tool after the pen: a line, no stroke");

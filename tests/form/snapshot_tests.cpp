@@ -81,8 +81,8 @@ struct Seen {
 
     explicit Seen(Form1& form)
         : gamen(composedBox(*form.gamen)), hyo(composedBox(*form.hyo)), tool(form.tool.active),
-          penColor(form.tool.penColor), lineColor(form.tool.lineColor),
-          lineSlot(form.tool.lineSlot), gridShown(form.tool.gridShown),
+          penColor(form.tool.penColor), lineColor(form.lineTool.colour()),
+          lineSlot(form.lineTool.nextSlot()), gridShown(form.tool.gridShown),
           records(form.resultTable.records().begin(),
                   form.resultTable.records().begin() + form.resultTable.count()),
           gamenWidth(form.gamen->canvas().DrawWidth()), hyoWidth(form.hyo->canvas().DrawWidth())

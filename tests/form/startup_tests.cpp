@@ -13,9 +13,9 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
     EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{0});
     EXPECT_EQ(form.tool.active, Tool::None);
-    EXPECT_EQ(form.tool.lineSlot, std::nullopt);
+    EXPECT_EQ(form.lineTool.nextSlot(), std::nullopt);
     EXPECT_FALSE(form.tool.gridShown);
     EXPECT_TRUE(form.lineColourOptions(3)->Value());
     for (int i = 0; i < form.penColourOptions.count(); ++i) {
@@ -84,7 +84,7 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
     EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
     EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
     EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{0});
     EXPECT_FALSE(form.tool.gridShown);
     EXPECT_FALSE(form.gridButton->FontBold());
     EXPECT_TRUE(form.lineColourOptions(3)->Value());

@@ -246,7 +246,7 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
         (e.box == form.gamen ? reached.strokeOnGamen : reached.strokeOnHyo) = true;
     if ((e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
         e.button == RightButton) {
-        reached.rightPressDuringLineDrag |= t.lineDragging && e.box == form.gamen;
+        reached.rightPressDuringLineDrag |= form.lineTool.dragSlot() && e.box == form.gamen;
         reached.rightPressDuringStroke |= t.penDown;
     }
 }
@@ -282,23 +282,24 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         }
         if (index % 512 == 0)
             window.grab();
-        const bool wasDragging = form.tool.lineDragging;
+        const bool wasDragging = form.lineTool.dragSlot().has_value();
         window.showUpdate(events.send(e));
         // The line being dragged keeps the colour chosen at its press, whatever is chosen since.
-        if (!wasDragging && form.tool.lineDragging)
-            draggedColour = QBColor(form.tool.lineColor.value);
+        if (!wasDragging && form.lineTool.dragSlot().has_value())
+            draggedColour = QBColor(form.lineTool.colour().value);
 
         std::string broken = brokenRule(form, events.grab());
         if (broken.empty() && (QSize(gamen.width(), gamen.height()) != gamenSize ||
                                QSize(hyo.width(), hyo.height()) != hyoSize))
             broken = "a bitmap changed its size";
         // The rubber band: a line being dragged ends where the pointer is, however far out.
-        if (broken.empty() && form.tool.lineDragging &&
-            form.straightLines(form.tool.lineSlot.value().index())->BorderColor() != draggedColour)
+        if (broken.empty() && form.lineTool.dragSlot().has_value() &&
+            form.straightLines(form.lineTool.dragSlot().value().index())->BorderColor() !=
+                draggedColour)
             broken = "the line being dragged is not in the colour chosen at its press";
         if (broken.empty() && e.kind == EventKind::Move && e.box == form.gamen &&
-            form.tool.lineDragging) {
-            const LineObject* line = form.straightLines(form.tool.lineSlot.value().index());
+            form.lineTool.dragSlot().has_value()) {
+            const LineObject* line = form.straightLines(form.lineTool.dragSlot().value().index());
             if (line->X2() != float(e.at.x()) || line->Y2() != float(e.at.y()))
                 broken = "the line being dragged does not end at the pointer";
         }
@@ -357,7 +358,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         EXPECT_TRUE(form.straightLines(i)->isParked())
             << "seed value " << seed << ": Line4(" << i << ")";
     EXPECT_EQ(form.tool.penColor, fresh.tool.penColor) << "seed value " << seed;
-    EXPECT_EQ(form.tool.lineColor, fresh.tool.lineColor) << "seed value " << seed;
+    EXPECT_EQ(form.lineTool.colour(), fresh.lineTool.colour()) << "seed value " << seed;
     EXPECT_EQ(gamen.DrawWidth(), 3) << "seed value " << seed;
     EXPECT_EQ(hyo.DrawWidth(), 3) << "seed value " << seed;
     return true;

@@ -50,13 +50,13 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     const ToolState& t = form.tool;
     const bool pen = t.active == Tool::Pen;
     const bool line = t.active == Tool::Line;
-    if (line && !t.lineSlot)
+    if (line && !form.lineTool.nextSlot())
         return "the line tool is on without a slot";
     // Only a press starts a stroke or a line and every release ends it, so neither outlives the
     // buttons; a control that changes the tool meanwhile (a key) ends it too.
     if (t.penDown && (!pen || grab == nullptr))
         return "the pen is down with the pen off or no button held";
-    if (t.lineDragging && (!line || grab != form.gamen))
+    if (form.lineTool.dragSlot() && (!line || grab != form.gamen))
         return "a line is being dragged with the line tool off or no button held on gamen";
 
     for (int i = 0; i < form.penColourOptions.count(); ++i) {
@@ -100,8 +100,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
         if (!form.lineColourOptions(i)->Value())
             continue;
         ++selected;
-        if (t.lineColor != lineColourOf(i))
-            return "lineColor " + std::to_string(t.lineColor.value) +
+        if (form.lineTool.colour() != lineColourOf(i))
+            return "lineColor " + std::to_string(form.lineTool.colour().value) +
                    " is not that of the selected " + indexed("Option2", i);
     }
     if (selected != 1)
@@ -140,9 +140,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
 // each line is parked, or its box is ticked, or it is the line being dragged.
 std::string lineSlotRule(const Form1& form)
 {
-    const ToolState& t = form.tool;
     for (int i = 0; i < form.straightLines.count(); ++i) {
-        const bool dragged = t.lineDragging && t.lineSlot == LineSlot::numbered(i + 1);
+        const bool dragged = form.lineTool.dragSlot() == LineSlot::numbered(i + 1);
         if (!form.straightLines(i)->isParked() && form.lineBoxes(i)->Value() == 0 && !dragged)
             return indexed("Line4", i) + " lies at " + ends(form.straightLines(i)) +
                    " with its box unticked and is not being dragged";
@@ -213,7 +212,7 @@ bool isPaletteColour(Rgb p)
 
 std::string brokenRule(const Form1& form, const PictureBox* grab)
 {
-    // The tool rules first: the line rule relies on lineSlot naming a slot while dragging.
+    // The tool rules first.
     if (std::string broken = toolRules(form, grab); !broken.empty())
         return broken;
     for (auto rule : {lineSlotRule, figureRules, tableRules}) {
