@@ -5,6 +5,7 @@
 #include "model/figure_state.h"
 #include "table/result_table.h"
 #include "tools/line_tool.h"
+#include "tools/pen_tool.h"
 #include "tools/tool_state.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
@@ -26,7 +27,7 @@
 // renderer it provides measures captions and prints the table's numbers. Each input is one call
 // of the window (widgets/window.h) that returns its update.
 // Controls and state are public so that tests can drive and read the form.
-class Form1 : public Window, private TableSheet {
+class Form1 : public Window, private PenSurfaces, private TableSheet {
 public:
     explicit Form1(const TextRenderer& text);
 
@@ -95,6 +96,7 @@ public:
     ShapeObject* hyoEraserCursor; // Shape2
 
     // --- Tools on the boxes --------------------------------------------------------------
+    PenTool pen{static_cast<PenSurfaces&>(*this)};
     LineTool lineTool{{straightLines, lineBoxes}};
 
     // --- Procedures ----------------------------------------------------------------------
@@ -141,7 +143,8 @@ private:
     PixelCanvas& tableSheet() override;
     void showTableButtons();
     void clearTable();
-    void penStroke(PictureBox* box, float x, float y);
+    PictureBox& penBox(PenBox which) override;
+    ShapeObject& eraserCursor(PenBox which) override;
     void finishLine(float x, float y);
     void endDrag();
     // What a screen reader is told: the fixed names, roles and descriptions, and then, after each

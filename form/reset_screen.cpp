@@ -45,10 +45,9 @@ void Form1::ResetScreen()
     canvas.setDrawWidth(3);
     canvas.Cls();
     gamenPenNotes = false;
-    gamenEraserCursor->setVisible(false);
-    hyoEraserCursor->setVisible(false);
+    pen.hideEraserCursors();
     tool.active = Tool::None;
-    tool.penDown = false;
+    pen.release();
     lineTool.dropDrag(); // a line being laid is parked with the others below
     lineTool.setNextSlot(std::nullopt);
     tool.gridShown = false;

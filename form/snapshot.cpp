@@ -48,7 +48,7 @@ std::string Form1::takeSnapshot() const
     s.records.assign(resultTable.records().begin(),
                      resultTable.records().begin() + resultTable.count());
     s.tool = tool.active;
-    s.penColor = tool.penColor;
+    s.penColor = pen.colour();
     s.lineColor = lineTool.colour();
     s.lineSlot = lineTool.nextSlot();
     s.gridShown = tool.gridShown;
@@ -98,7 +98,9 @@ std::optional<Update> Form1::restoreSnapshot(std::string_view snapshot)
     (s->selectedOption < pens ? penColourOptions(s->selectedOption)
                               : lineColourOptions(s->selectedOption - pens))
         ->setValue(true);
-    tool = ToolState{s->tool, false, s->penColor, s->gridShown};
+    tool = ToolState{s->tool, s->gridShown};
+    pen.release();
+    pen.setColour(s->penColor);
     lineTool.dropDrag();
     lineTool.setColour(s->lineColor);
     lineTool.setNextSlot(s->lineSlot);

@@ -24,7 +24,7 @@ void Form1::selectStartingCase()
     figure.innerCount = 3;
     innerNameLabel->setCaption(texts::figureName(3));
     SetPresetFigures();
-    tool.penColor = PaletteIndex{12};
+    pen.setColour(PaletteIndex{12});
     penColourOptions(0)->setValue(true);
     lineColourOptions(3)->setValue(true);
 }

@@ -142,7 +142,8 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
          Qt::NoModifier,
          [](const Form1& f) { return f.tool.active == Tool::Pen && f.memoButton->FontBold(); }},
         {"Enter of the keypad on record records a column", window.view(form.recordButton),
-         Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.resultTable.count() == 1; }},
+         Qt::Key_Enter, Qt::KeypadModifier,
+         [](const Form1& f) { return f.resultTable.count() == 1; }},
         {"Space on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Space, Qt::NoModifier,
          [](const Form1& f) { return f.nonClearBox->Value() == 1; }},
         {"Return on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Return,
@@ -170,14 +171,14 @@ TEST_F(Keyboard, PenChosenByKeysAlone)
     press(Qt::Key_Space);
     EXPECT_TRUE(form.penColourOptions(5)->Value());
     EXPECT_FALSE(form.penColourOptions(0)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{14}) << "thick yellow";
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{14}) << "thick yellow";
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
 
     // From the selected option an arrow key selects its neighbour, the user's choice as a
     // click would be.
     press(Qt::Key_Right);
     EXPECT_TRUE(form.penColourOptions(6)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{9}) << "thick blue";
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{9}) << "thick blue";
     press(Qt::Key_Down);
     EXPECT_TRUE(form.penColourOptions(2)->Value());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3) << "thin blue";

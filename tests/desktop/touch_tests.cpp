@@ -83,7 +83,7 @@ TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
     }
     EXPECT_EQ(canvas.pixel(30, 440), QBColor(12)) << "the stroke starts at the first touch";
     EXPECT_TRUE(isWhite(canvas.pixel(136, 440))) << "and ends at the lift";
-    EXPECT_FALSE(form.tool.penDown) << "the lift is a release";
+    EXPECT_FALSE(form.pen.drawing()) << "the lift is a release";
 }
 
 TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)

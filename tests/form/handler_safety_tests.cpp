@@ -19,8 +19,8 @@ std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
 struct Snapshot {
     explicit Snapshot(const Form1& form)
         : recordCount(form.resultTable.count()), gamen(pixelsOf(form.gamen->canvas())),
-          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool), dragSlot(form.lineTool.dragSlot()),
-          nextSlot(form.lineTool.nextSlot())
+          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool), drawing(form.pen.drawing()),
+          dragSlot(form.lineTool.dragSlot()), nextSlot(form.lineTool.nextSlot())
     {
         for (const ResultRecord& r : form.resultTable.records())
             records.push_back({r.outerSides, r.innerSides, r.angleSum});
@@ -43,6 +43,7 @@ struct Snapshot {
     std::vector<std::vector<float>> lines;
     std::vector<int> ticks;
     ToolState tool;
+    bool drawing;
     std::optional<LineSlot> dragSlot;
     std::optional<LineSlot> nextSlot;
 };
@@ -58,7 +59,7 @@ void expectUnchanged(const Snapshot& before, const Form1& form)
     EXPECT_EQ(after.lines, before.lines) << "a straight line moved";
     EXPECT_EQ(after.ticks, before.ticks);
     EXPECT_EQ(after.tool.active, before.tool.active);
-    EXPECT_EQ(after.tool.penDown, before.tool.penDown);
+    EXPECT_EQ(after.drawing, before.drawing);
     EXPECT_EQ(after.dragSlot, before.dragSlot);
     EXPECT_EQ(after.nextSlot, before.nextSlot);
 }

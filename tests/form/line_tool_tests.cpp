@@ -288,6 +288,7 @@ TEST(LineTool, AResetEmptiesEverySlot)
             EXPECT_FALSE(form.lineColourOptions(i)->Enabled()) << c.name << ", colour " << i;
 
         form.lineToolButton->click();
-        EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(1)) << c.name << ": every slot free again";
+        EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(1))
+            << c.name << ": every slot free again";
     }
 }

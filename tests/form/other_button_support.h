@@ -16,5 +16,5 @@ inline void expectOnlyTheButtonsWork(const Form1& form, const Form1& fresh,
         << "gamen";
     EXPECT_TRUE(samePixels(form.hyo->canvas(), right && onHyo ? blankHyo : hyo)) << "hyo";
     EXPECT_EQ(form.resultTable.count(), right && onHyo ? 0 : 1);
-    EXPECT_FALSE(form.tool.penDown);
+    EXPECT_FALSE(form.pen.drawing());
 }

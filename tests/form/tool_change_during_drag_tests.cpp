@@ -148,7 +148,7 @@ TEST(ToolChangeDuringADrag, AStrokeEndsWhenTheToolChanges)
         EXPECT_EQ(samePixels(box->canvas(), c.onHyo ? hyo : gamen), !c.strokeGoesOn)
             << "a move with the button still held";
         release(box, 1, {400, y});
-        EXPECT_FALSE(form.tool.penDown);
+        EXPECT_FALSE(form.pen.drawing());
 
         if (c.strokeGoesOn)
             continue;

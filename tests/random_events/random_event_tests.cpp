@@ -141,8 +141,7 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
     }
     const bool rightPress =
         (e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) && e.button == RightButton;
-    const bool stroke =
-        e.kind == EventKind::Move && form.tool.penDown && form.tool.active == Tool::Pen;
+    const bool stroke = e.kind == EventKind::Move && form.pen.drawing();
     if (e.box == form.gamen) {
         painted.redrawsGamen = rightPress;
         if (stroke)
@@ -242,12 +241,12 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
     reached.gridShown |= t.gridShown;
     // Read before the event is sent: the state the event meets.
-    if (e.kind == EventKind::Move && t.penDown && t.active == Tool::Pen)
+    if (e.kind == EventKind::Move && form.pen.drawing())
         (e.box == form.gamen ? reached.strokeOnGamen : reached.strokeOnHyo) = true;
     if ((e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
         e.button == RightButton) {
         reached.rightPressDuringLineDrag |= form.lineTool.dragSlot() && e.box == form.gamen;
-        reached.rightPressDuringStroke |= t.penDown;
+        reached.rightPressDuringStroke |= form.pen.drawing();
     }
 }
 
@@ -357,7 +356,7 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     for (int i = 0; i < form.straightLines.count(); ++i)
         EXPECT_TRUE(form.straightLines(i)->isParked())
             << "seed value " << seed << ": Line4(" << i << ")";
-    EXPECT_EQ(form.tool.penColor, fresh.tool.penColor) << "seed value " << seed;
+    EXPECT_EQ(form.pen.colour(), fresh.pen.colour()) << "seed value " << seed;
     EXPECT_EQ(form.lineTool.colour(), fresh.lineTool.colour()) << "seed value " << seed;
     EXPECT_EQ(gamen.DrawWidth(), 3) << "seed value " << seed;
     EXPECT_EQ(hyo.DrawWidth(), 3) << "seed value " << seed;

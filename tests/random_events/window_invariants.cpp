@@ -54,7 +54,7 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
         return "the line tool is on without a slot";
     // Only a press starts a stroke or a line and every release ends it, so neither outlives the
     // buttons; a control that changes the tool meanwhile (a key) ends it too.
-    if (t.penDown && (!pen || grab == nullptr))
+    if (form.pen.drawing() && (!pen || grab == nullptr))
         return "the pen is down with the pen off or no button held";
     if (form.lineTool.dragSlot() && (!line || grab != form.gamen))
         return "a line is being dragged with the line tool off or no button held on gamen";
@@ -92,8 +92,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
             continue;
         ++selected;
         penOptionSelected = true;
-        if (t.penColor != penOption(i).penColor)
-            return "penColor " + std::to_string(t.penColor.value) +
+        if (form.pen.colour() != penOption(i).penColor)
+            return "penColor " + std::to_string(form.pen.colour().value) +
                    " is not that of the selected " + indexed("Option1", i);
     }
     for (int i = 0; i < form.lineColourOptions.count(); ++i) {
@@ -111,9 +111,9 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     if (line && penOptionSelected)
         return "the line tool is on with a pen option selected";
     // The eraser cursors show only with an eraser chosen; the canvas's only with the pen on.
-    if (form.gamenEraserCursor->Visible() && (!pen || t.penColor != kBackgroundColour))
+    if (form.gamenEraserCursor->Visible() && (!pen || form.pen.colour() != kBackgroundColour))
         return "Shape1 is shown without the pen on with an eraser";
-    if (form.hyoEraserCursor->Visible() && t.penColor != kBackgroundColour)
+    if (form.hyoEraserCursor->Visible() && form.pen.colour() != kBackgroundColour)
         return "Shape2 is shown without an eraser chosen";
 
     // Every pen option sets both boxes' width, and a reset puts gamen's back to 3; an eraser's
