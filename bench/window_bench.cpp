@@ -105,7 +105,7 @@ void RecordColumn(benchmark::State& state, Timed timed)
     timeSteps(
         state, timed,
         [&] {
-            if (form.recordCount == 12)
+            if (form.resultTable.count() == 12)
                 shown.window.click(form.clearTableButton->id());
         },
         [&] { shown.window.click(form.recordButton->id()); });
@@ -120,7 +120,7 @@ void TakeBackFrom12(benchmark::State& state, Timed timed)
     timeSteps(
         state, timed,
         [&] {
-            while (form.recordCount < 12)
+            while (form.resultTable.count() < 12)
                 shown.window.click(form.recordButton->id());
         },
         [&] { shown.window.click(form.takeBackButton->id()); });

@@ -1,6 +1,7 @@
 #include "form/form1.h"
 
 #include "form/texts.h"
+#include "model/preset_figures.h"
 #include "table/result_record.h"
 
 #include <string>
@@ -68,21 +69,21 @@ void Form1::nameControls()
 
 void Form1::describe()
 {
-    const int angleSum = captionNumber(angleSumLabel->Caption());
-    angleSumLabel->setAccessibleName(texts::degrees(angleSum));
+    const int sum = angleSum(figure.outerCount, figure.innerCount);
+    angleSumLabel->setAccessibleName(texts::degrees(sum));
 
     int straightLinesDrawn = 0;
     for (int i = 0; i < lineBoxes.count(); ++i)
         straightLinesDrawn += lineBoxes(i)->Value();
     gamen->setAccessibleDescription(texts::figureDescription(figure.outerCount, figure.innerCount,
-                                                             angleSum, straightLinesDrawn,
+                                                             sum, straightLinesDrawn,
                                                              tool.gridShown, gamenPenNotes));
 
     AccessibleTable table;
     table.rowHeadings = {texts::outerFigure, texts::innerFigure, texts::angleSumRowName};
     table.cells.resize(table.rowHeadings.size());
-    for (int k = 0; k < recordCount; ++k) {
-        const ResultRecord& record = records[std::size_t(k)];
+    for (int k = 0; k < resultTable.count(); ++k) {
+        const ResultRecord& record = resultTable.records()[std::size_t(k)];
         table.columnHeadings.push_back(texts::columnHeading(k + 1));
         table.cells[0].push_back(std::to_string(record.outerSides));
         table.cells[1].push_back(std::to_string(record.innerSides));

@@ -3,7 +3,9 @@
 #include "canvas/palette.h"
 #include "canvas/text_renderer.h"
 #include "model/figure_state.h"
-#include "table/result_record.h"
+#include "table/result_table.h"
+#include "tools/line_tool.h"
+#include "tools/pen_tool.h"
 #include "tools/tool_state.h"
 #include "widgets/control_array.h"
 #include "widgets/controls.h"
@@ -25,7 +27,7 @@
 // renderer it provides measures captions and prints the table's numbers. Each input is one call
 // of the window (widgets/window.h) that returns its update.
 // Controls and state are public so that tests can drive and read the form.
-class Form1 : public Window {
+class Form1 : public Window, private PenSurfaces, private TableSheet {
 public:
     explicit Form1(const TextRenderer& text);
 
@@ -44,8 +46,7 @@ public:
     // --- State ---------------------------------------------------------------------------
     FigureState figure;
     ToolState tool;
-    ResultRecords records{};
-    std::int16_t recordCount = 0;
+    ResultTable resultTable{static_cast<TableSheet&>(*this)};
     // The pen (or its eraser) has drawn on the box since its bitmap was last cleared.
     bool gamenPenNotes = false;
     bool hyoPenNotes = false;
@@ -94,6 +95,10 @@ public:
     LineObject* tableInnerRule;   // Line8
     ShapeObject* hyoEraserCursor; // Shape2
 
+    // --- Tools on the boxes --------------------------------------------------------------
+    PenTool pen{static_cast<PenSurfaces&>(*this)};
+    LineTool lineTool{{straightLines, lineBoxes}};
+
     // --- Procedures ----------------------------------------------------------------------
     void SetPresetFigures();
     void ResetScreen();
@@ -135,11 +140,11 @@ private:
     void setUpGrid();
     void setGridVisible(bool visible);
     void showToolState();
+    PixelCanvas& tableSheet() override;
+    void showTableButtons();
     void clearTable();
-    void printColumn(int k);
-    void searchFreeLineSlot();
-    LineObject* lineBeingLaid() const;
-    void penStroke(PictureBox* box, float x, float y);
+    PictureBox& penBox(PenBox which) override;
+    ShapeObject& eraserCursor(PenBox which) override;
     void finishLine(float x, float y);
     void endDrag();
     // What a screen reader is told: the fixed names, roles and descriptions, and then, after each

@@ -2,16 +2,6 @@
 
 #include "form/texts.h"
 
-#include "tools/line_slots.h"
-
-void Form1::searchFreeLineSlot()
-{
-    std::array<int, kLineSlotCount> ticks{};
-    for (int i = 0; i < kLineSlotCount; ++i)
-        ticks[std::size_t(i)] = lineBoxes(i)->Value();
-    tool.lineSlot = firstFreeSlot(ticks);
-}
-
 // 直線: switches the straight-line tool off, or on when a slot is free (red first), pen off.
 void Form1::lineToolClick()
 {
@@ -23,8 +13,8 @@ void Form1::lineToolClick()
         announceToolChange(before);
         return;
     }
-    searchFreeLineSlot();
-    if (!tool.lineSlot) {
+    lineTool.chooseFreeSlot();
+    if (!lineTool.nextSlot()) {
         announce(texts::noFreeLine); // all seven lines are in use
         return;
     }
@@ -40,14 +30,11 @@ void Form1::lineToolClick()
 void Form1::lineColourClick(int index)
 {
     gamenEraserCursor->setVisible(false);
-    tool.lineColor = lineColourOf(index);
+    lineTool.setColour(lineColourOf(index));
 }
 
-// Unticking a box removes its line; ticking does nothing (the tool ticks a box it has drawn).
+// Unticking a box removes its line; ticking does nothing more (the tool ticks a box it has drawn).
 void Form1::lineBoxClick(int index)
 {
-    if (lineBoxes(index)->Value() == 0) {
-        straightLines(index)->park();
-        lineBoxes(index)->setValue(0);
-    }
+    lineTool.boxChanged(index);
 }

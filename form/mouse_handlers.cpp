@@ -1,51 +1,16 @@
 #include "form/form1.h"
 
-#include "canvas/rgb.h"
-
 // Both boxes share this order: pen steps first, then the line tool's, then the right button,
 // then the remembered pointer position.
-
-namespace {
-
-// Centres a cursor circle's box on the pointer.
-void follow(ShapeObject* cursor, float x, float y)
-{
-    cursor->setTop(y - cursor->Height() / 2);
-    cursor->setLeft(x - cursor->Width() / 2);
-}
-
-} // namespace
-
-// With the pen down, the segment from the box's last pointer position to (x, y).
-void Form1::penStroke(PictureBox* box, float x, float y)
-{
-    if (tool.penDown && tool.active == Tool::Pen) {
-        const PointF last = box->lastPointer();
-        box->canvas().Line(last.x, last.y, x, y, QBColor(tool.penColor.value));
-        (box == gamen ? gamenPenNotes : hyoPenNotes) = true;
-    }
-}
-
-// The straight line being dragged, or none.
-LineObject* Form1::lineBeingLaid() const
-{
-    if (!tool.lineDragging || tool.active != Tool::Line || !tool.lineSlot)
-        return nullptr;
-    return straightLines(tool.lineSlot->index());
-}
 
 void Form1::gamenMouseDown(const PointerEvent& event)
 {
     const float x = event.x, y = event.y;
     if (event.button == MouseButton::Left) {
         if (tool.active == Tool::Pen)
-            tool.penDown = true;
-        if (tool.active == Tool::Line && tool.lineSlot) {
-            tool.lineDragging = true;
-            LineObject* line = straightLines(tool.lineSlot->index());
-            line->setBorderColor(QBColor(tool.lineColor.value));
-            line->setEnds(x, y, x, y);
-        }
+            pen.press();
+        if (tool.active == Tool::Line)
+            lineTool.press(x, y);
     }
     if (event.button == MouseButton::Right) {
         gamen->canvas().Cls(); // notes go; line objects stay
@@ -58,20 +23,16 @@ void Form1::gamenMouseDown(const PointerEvent& event)
 void Form1::gamenMouseMove(const PointerEvent& event)
 {
     const float x = event.x, y = event.y;
-    follow(gamenEraserCursor, x, y);
-    penStroke(gamen, x, y);
-    if (LineObject* line = lineBeingLaid()) {
-        line->setX2(x);
-        line->setY2(y);
-    }
+    if (pen.move(PenBox::Figure, x, y))
+        gamenPenNotes = true;
+    lineTool.move(x, y);
     gamen->setLastPointer(x, y);
 }
 
 void Form1::gamenMouseUp(const PointerEvent& event)
 {
-    if (tool.penDown && tool.active == Tool::Pen)
-        tool.penDown = false;
-    if (lineBeingLaid())
+    pen.release();
+    if (lineTool.dragSlot())
         finishLine(event.x, event.y);
 }
 
@@ -79,14 +40,8 @@ void Form1::gamenMouseUp(const PointerEvent& event)
 // is chosen; when none is left the tool switches off.
 void Form1::finishLine(float x, float y)
 {
-    const int slot = tool.lineSlot->index();
-    straightLines(slot)->setX2(x);
-    straightLines(slot)->setY2(y);
-    lineBoxes(slot)->setValue(1);
-    tool.lineDragging = false;
-    tool.lineSlot.reset();
-    searchFreeLineSlot();
-    if (!tool.lineSlot)
+    lineTool.release(x, y);
+    if (!lineTool.nextSlot())
         lineToolClick(); // the last free slot is used: the tool switches off
 }
 
@@ -95,8 +50,8 @@ void Form1::finishLine(float x, float y)
 // laid keeps its slot, ticked, so that its box can take it away. The release then ends nothing.
 void Form1::endDrag()
 {
-    tool.penDown = false;
-    if (lineBeingLaid()) {
+    pen.release();
+    if (lineTool.dragSlot()) {
         const PointF last = gamen->lastPointer();
         finishLine(last.x, last.y);
     }
@@ -105,7 +60,7 @@ void Form1::endDrag()
 void Form1::hyoMouseDown(const PointerEvent& event)
 {
     if (event.button == MouseButton::Left && tool.active == Tool::Pen)
-        tool.penDown = true;
+        pen.press();
     if (event.button == MouseButton::Right)
         clearTableClick();
     hyo->setLastPointer(event.x, event.y);
@@ -113,13 +68,12 @@ void Form1::hyoMouseDown(const PointerEvent& event)
 
 void Form1::hyoMouseMove(const PointerEvent& event)
 {
-    follow(hyoEraserCursor, event.x, event.y);
-    penStroke(hyo, event.x, event.y);
+    if (pen.move(PenBox::Table, event.x, event.y))
+        hyoPenNotes = true;
     hyo->setLastPointer(event.x, event.y);
 }
 
 void Form1::hyoMouseUp(const PointerEvent&)
 {
-    if (tool.penDown && tool.active == Tool::Pen)
-        tool.penDown = false;
+    pen.release();
 }

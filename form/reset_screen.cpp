@@ -45,12 +45,11 @@ void Form1::ResetScreen()
     canvas.setDrawWidth(3);
     canvas.Cls();
     gamenPenNotes = false;
-    gamenEraserCursor->setVisible(false);
-    hyoEraserCursor->setVisible(false);
+    pen.hideEraserCursors();
     tool.active = Tool::None;
-    tool.penDown = false;
-    tool.lineDragging = false; // a line being laid is parked with the others below
-    tool.lineSlot.reset();
+    pen.release();
+    lineTool.dropDrag(); // a line being laid is parked with the others below
+    lineTool.setNextSlot(std::nullopt);
     tool.gridShown = false;
     showToolState();
     for (int i = 0; i < lineBoxes.count(); ++i)

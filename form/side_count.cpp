@@ -1,6 +1,7 @@
 #include "form/form1.h"
 
 #include "form/texts.h"
+#include "model/preset_figures.h"
 
 #include <algorithm>
 
@@ -8,15 +9,16 @@
 void Form1::outerSidesClick(int index)
 {
     stepSides(figure.outerCount, index, 4, 8, outerNameLabel);
-    announce(texts::sidesChanged(true, figure.outerCount, captionNumber(angleSumLabel->Caption())));
+    announce(texts::sidesChanged(true, figure.outerCount,
+                                 angleSum(figure.outerCount, figure.innerCount)));
 }
 
 // The inner figure's ＋ and －, clamped to 3..7 sides.
 void Form1::innerSidesClick(int index)
 {
     stepSides(figure.innerCount, index, 3, 7, innerNameLabel);
-    announce(
-        texts::sidesChanged(false, figure.innerCount, captionNumber(angleSumLabel->Caption())));
+    announce(texts::sidesChanged(false, figure.innerCount,
+                                 angleSum(figure.outerCount, figure.innerCount)));
 }
 
 // A press at a bound leaves the count as it is and still reloads and redraws everything (and

@@ -45,11 +45,12 @@ std::string Form1::takeSnapshot() const
     FormSnapshot s{};
     s.outerCount = figure.outerCount;
     s.innerCount = figure.innerCount;
-    s.records.assign(records.begin(), records.begin() + recordCount);
+    s.records.assign(resultTable.records().begin(),
+                     resultTable.records().begin() + resultTable.count());
     s.tool = tool.active;
-    s.penColor = tool.penColor;
-    s.lineColor = tool.lineColor;
-    s.lineSlot = tool.lineSlot;
+    s.penColor = pen.colour();
+    s.lineColor = lineTool.colour();
+    s.lineSlot = lineTool.nextSlot();
     s.gridShown = tool.gridShown;
     for (int i = 0; i < penColourOptions.count(); ++i)
         if (penColourOptions(i)->Value())
@@ -90,18 +91,19 @@ std::optional<Update> Form1::restoreSnapshot(std::string_view snapshot)
     SetPresetFigures();
     layEdgeLines();
 
-    records = {};
-    std::copy(s->records.begin(), s->records.end(), records.begin());
-    recordCount = std::int16_t(s->records.size());
-    recordButton->setEnabled(recordCount < kMaxColumns);
-    clearTableButton->setEnabled(recordCount > 0);
-    takeBackButton->setEnabled(recordCount > 0);
+    resultTable.restore(s->records);
+    showTableButtons();
 
     const int pens = penColourOptions.count();
     (s->selectedOption < pens ? penColourOptions(s->selectedOption)
                               : lineColourOptions(s->selectedOption - pens))
         ->setValue(true);
-    tool = ToolState{s->tool, false, false, s->lineSlot, s->penColor, s->lineColor, s->gridShown};
+    tool = ToolState{s->tool, s->gridShown};
+    pen.release();
+    pen.setColour(s->penColor);
+    lineTool.dropDrag();
+    lineTool.setColour(s->lineColor);
+    lineTool.setNextSlot(s->lineSlot);
     showToolState();
     setGridVisible(s->gridShown);
 

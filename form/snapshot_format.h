@@ -2,6 +2,7 @@
 
 #include "form/bitmap_runs.h"
 #include "table/result_record.h"
+#include "tools/line_slots.h"
 #include "tools/tool_state.h"
 
 #include <array>

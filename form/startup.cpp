@@ -1,6 +1,7 @@
 #include "form/form1.h"
 
 #include "form/texts.h"
+#include "model/preset_figures.h"
 
 void Form1::formLoad()
 {
@@ -23,7 +24,7 @@ void Form1::selectStartingCase()
     figure.innerCount = 3;
     innerNameLabel->setCaption(texts::figureName(3));
     SetPresetFigures();
-    tool.penColor = PaletteIndex{12};
+    pen.setColour(PaletteIndex{12});
     penColourOptions(0)->setValue(true);
     lineColourOptions(3)->setValue(true);
 }
@@ -33,10 +34,9 @@ void Form1::initialScreenClick()
 {
     selectStartingCase();
     clearTable();
-    recordButton->setEnabled(true);
     ResetScreen();
     announce(texts::initialScreenShown(figure.outerCount, figure.innerCount,
-                                       captionNumber(angleSumLabel->Caption())));
+                                       angleSum(figure.outerCount, figure.innerCount)));
     restart();
 }
 

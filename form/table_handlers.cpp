@@ -1,52 +1,43 @@
 #include "form/form1.h"
 
 #include "form/texts.h"
-#include "table/table_print.h"
 
-void Form1::printColumn(int k)
+PixelCanvas& Form1::tableSheet()
 {
-    ::printColumn(hyo->canvas(), records[std::size_t(k)], k);
+    return hyo->canvas();
 }
 
-// The empty table of start-up and 初期画面.
+// 記録 while the table is not full, 全消去 and 戻る while it holds a column.
+void Form1::showTableButtons()
+{
+    recordButton->setEnabled(!resultTable.full());
+    clearTableButton->setEnabled(!resultTable.empty());
+    takeBackButton->setEnabled(!resultTable.empty());
+}
+
+// The empty table of start-up and 初期画面: every column and note goes.
 void Form1::clearTable()
 {
-    recordCount = 0;
-    hyo->canvas().Cls();
+    resultTable.clear();
     hyoPenNotes = false;
-    clearTableButton->setEnabled(false);
-    takeBackButton->setEnabled(false);
+    showTableButtons();
 }
 
-// 記録: the current counts and the shown sum become the next column; a full table takes none.
+// 記録: the current counts and their angle sum become the next column; a full table takes none.
 void Form1::recordClick()
 {
-    if (recordCount >= kMaxColumns)
+    const ResultRecord* record = resultTable.record(figure);
+    if (!record)
         return;
-    clearTableButton->setEnabled(true);
-    takeBackButton->setEnabled(true);
-    const int k = recordCount;
-    ResultRecord& record = records[std::size_t(k)];
-    record.outerSides = figure.outerCount;
-    record.innerSides = figure.innerCount;
-    record.angleSum = captionNumber(angleSumLabel->Caption());
-    printColumn(k);
-    recordCount = std::int16_t(k + 1);
-    if (recordCount == kMaxColumns)
-        recordButton->setEnabled(false);
-    announce(
-        texts::columnRecorded(recordCount, record.outerSides, record.innerSides, record.angleSum));
+    showTableButtons();
+    announce(texts::columnRecorded(resultTable.count(), record->outerSides, record->innerSides,
+                                   record->angleSum));
 }
 
-// 全消去, and a right-button press on the table: every column and note goes.
+// 全消去, and a right-button press on the table.
 void Form1::clearTableClick()
 {
-    hyo->canvas().Cls();
-    hyoPenNotes = false;
-    recordCount = 0;
-    recordButton->setEnabled(true);
-    takeBackButton->setEnabled(false);
-    clearTableButton->setEnabled(false);
+    clearTable();
     announce(texts::tableCleared);
 }
 
@@ -54,17 +45,10 @@ void Form1::clearTableClick()
 // table, notes and all, stays as it is.
 void Form1::takeBackClick()
 {
-    if (recordCount <= 0)
+    if (resultTable.empty())
         return;
-    hyo->canvas().Cls();
+    announce(texts::columnTakenBack(resultTable.count()));
+    resultTable.takeBack();
     hyoPenNotes = false;
-    announce(texts::columnTakenBack(recordCount));
-    --recordCount;
-    if (recordCount == 0) {
-        takeBackButton->setEnabled(false);
-        clearTableButton->setEnabled(false);
-    }
-    for (int i = 0; i < recordCount; ++i)
-        printColumn(i);
-    recordButton->setEnabled(true);
+    showTableButtons();
 }

@@ -78,9 +78,14 @@ void loadPresetFigures(FigureState& state)
     loadPreset(state.inner, state.innerCount, kInnerShapes);
 }
 
+std::int16_t angleSum(std::int16_t outerCount, std::int16_t innerCount)
+{
+    return std::int16_t((int(outerCount) + int(innerCount)) * 180);
+}
+
 std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount)
 {
-    const int sum = (int(outerCount) + int(innerCount)) * 180;
+    const int sum = angleSum(outerCount, innerCount);
     // A non-negative number is written with a blank in its sign place.
     std::string caption = sum < 0 ? "" : " ";
     caption += std::to_string(sum);

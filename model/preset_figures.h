@@ -14,5 +14,8 @@ void loadPresetFigures(FigureState& state);
 // benchmarks run through.
 std::vector<FigureState> presetPairs();
 
-// The angle-sum caption: (outer + inner) x 180 with a blank in the sign place, " 1260".
+// The angle sum of the two figures: (outer + inner) x 180 degrees.
+std::int16_t angleSum(std::int16_t outerCount, std::int16_t innerCount);
+
+// The angle-sum caption: the angle sum with a blank in the sign place, " 1260".
 std::string angleSumCaption(std::int16_t outerCount, std::int16_t innerCount);

@@ -6,10 +6,10 @@ PaletteIndex lineColourOf(int index)
     return colours.at(std::size_t(index));
 }
 
-std::optional<LineSlot> firstFreeSlot(const std::array<int, kLineSlotCount>& ticks)
+std::optional<LineSlot> firstFreeSlot(const std::array<bool, kLineSlotCount>& ticked)
 {
     for (int i = 0; i < kLineSlotCount; ++i) {
-        if (ticks[std::size_t(i)] == 0)
+        if (!ticked[std::size_t(i)])
             return LineSlot::numbered(i + 1);
     }
     return std::nullopt;

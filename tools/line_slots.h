@@ -32,5 +32,5 @@ private:
 // Palette colour of the straight-line colour option `index` (red, green, blue, black, yellow).
 PaletteIndex lineColourOf(int index);
 
-// The first slot whose box is unticked (value 0), or none when all are used.
-std::optional<LineSlot> firstFreeSlot(const std::array<int, kLineSlotCount>& ticks);
+// The first slot whose box is unticked, or none when all are used.
+std::optional<LineSlot> firstFreeSlot(const std::array<bool, kLineSlotCount>& ticked);

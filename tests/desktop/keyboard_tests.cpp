@@ -142,7 +142,8 @@ TEST_F(Keyboard, SpaceAndEnterPressTheFocusedControl)
          Qt::NoModifier,
          [](const Form1& f) { return f.tool.active == Tool::Pen && f.memoButton->FontBold(); }},
         {"Enter of the keypad on record records a column", window.view(form.recordButton),
-         Qt::Key_Enter, Qt::KeypadModifier, [](const Form1& f) { return f.recordCount == 1; }},
+         Qt::Key_Enter, Qt::KeypadModifier,
+         [](const Form1& f) { return f.resultTable.count() == 1; }},
         {"Space on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Space, Qt::NoModifier,
          [](const Form1& f) { return f.nonClearBox->Value() == 1; }},
         {"Return on nonClear ticks it", window.view(form.nonClearBox), Qt::Key_Return,
@@ -170,14 +171,14 @@ TEST_F(Keyboard, PenChosenByKeysAlone)
     press(Qt::Key_Space);
     EXPECT_TRUE(form.penColourOptions(5)->Value());
     EXPECT_FALSE(form.penColourOptions(0)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{14}) << "thick yellow";
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{14}) << "thick yellow";
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
 
     // From the selected option an arrow key selects its neighbour, the user's choice as a
     // click would be.
     press(Qt::Key_Right);
     EXPECT_TRUE(form.penColourOptions(6)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{9}) << "thick blue";
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{9}) << "thick blue";
     press(Qt::Key_Down);
     EXPECT_TRUE(form.penColourOptions(2)->Value());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3) << "thin blue";
@@ -190,16 +191,16 @@ TEST_F(Keyboard, AButtonDisabledUnderTheFocusHandsItBack)
     ASSERT_TRUE(tabTo(window.view(form.recordButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
-    ASSERT_EQ(form.recordCount, 2);
+    ASSERT_EQ(form.resultTable.count(), 2);
     ASSERT_TRUE(tabTo(window.view(form.takeBackButton)));
     press(Qt::Key_Space);
     press(Qt::Key_Space);
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
     EXPECT_FALSE(form.takeBackButton->Enabled());
     EXPECT_EQ(QApplication::focusWidget(), window.view(form.recordButton))
         << "記録, past the disabled 全消去";
     press(Qt::Key_Space);
-    EXPECT_EQ(form.recordCount, 1);
+    EXPECT_EQ(form.resultTable.count(), 1);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -233,7 +234,7 @@ TEST_F(Keyboard, FocusMarkOnlyAfterKeys)
 
     // A click elsewhere takes no focus and draws no mark; the keyboard focus stays put.
     QTest::mouseClick(window.view(form.recordButton), Qt::LeftButton);
-    EXPECT_EQ(form.recordCount, 1);
+    EXPECT_EQ(form.resultTable.count(), 1);
     EXPECT_EQ(window.view(form.recordButton)->grab().toImage(), recordUnfocused);
     EXPECT_EQ(QApplication::focusWidget(), plus);
     EXPECT_EQ(plus->grab().toImage(), plusFocused);
@@ -271,7 +272,7 @@ TEST_F(Keyboard, AKeyThatChangesTheToolDuringAMouseDragEndsTheLine)
 
         EXPECT_EQ(form.lineBoxes(0)->Value(), c.kept ? 1 : 0) << c.name;
         EXPECT_EQ(box1->isChecked(), c.kept) << c.name << ": the box shows it";
-        EXPECT_FALSE(form.tool.lineDragging) << c.name;
+        EXPECT_FALSE(form.lineTool.dragSlot().has_value()) << c.name;
         const QImage shown = gamen->grab().toImage();
         EXPECT_EQ(shown.pixelColor(onLine) == red, c.kept) << c.name << ": the red line shows";
         EXPECT_NE(shown.pixelColor(370, 270), red)

@@ -31,7 +31,7 @@ TEST(Pen, TheEraserWhitensTheShadingAndLeavesTheLineObjects)
 
     form.memoButton->click();          // the pen on
     form.penColourOptions(7)->click(); // thick eraser, 25 wide
-    ASSERT_EQ(form.tool.penColor, PaletteIndex{15});
+    ASSERT_EQ(form.pen.colour(), PaletteIndex{15});
     drag(form.gamen, {{280, 150}, {365, 150}, {450, 150}});
 
     for (int y = 138; y <= 162; ++y)

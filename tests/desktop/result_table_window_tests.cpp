@@ -23,7 +23,7 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
     Form1 form(testText());
     for (int k = 0; k < 12; ++k)
         form.recordButton->click();
-    ASSERT_EQ(form.recordCount, 12);
+    ASSERT_EQ(form.resultTable.count(), 12);
 
     const PixelCanvas& hyo = form.hyo->canvas();
     const QFontMetrics metrics(toQFont(hyo.font()));
@@ -104,7 +104,7 @@ TEST(ResultTable, TwelveOfTheWidestSumsStayInTheirColumnsAndApart)
         }
         sums.push_back(ink);
     }
-    ASSERT_EQ(form.recordCount, 12);
+    ASSERT_EQ(form.resultTable.count(), 12);
 
     const PixelCanvas& hyo = form.hyo->canvas();
     for (int k = 0; k < 12; ++k) {

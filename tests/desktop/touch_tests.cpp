@@ -83,7 +83,7 @@ TEST_F(Touch, ATouchDragWithThePenOnWritesOnGamen)
     }
     EXPECT_EQ(canvas.pixel(30, 440), QBColor(12)) << "the stroke starts at the first touch";
     EXPECT_TRUE(isWhite(canvas.pixel(136, 440))) << "and ends at the lift";
-    EXPECT_FALSE(form.tool.penDown) << "the lift is a release";
+    EXPECT_FALSE(form.pen.drawing()) << "the lift is a release";
 }
 
 TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
@@ -98,6 +98,6 @@ TEST_F(Touch, ATouchDragWithTheLineToolLaysALine)
     EXPECT_EQ(line->X2(), 300);
     EXPECT_EQ(line->Y2(), 420);
     EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
-    EXPECT_FALSE(form.tool.lineDragging);
-    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2)) << "the next line goes into slot 2";
+    EXPECT_FALSE(form.lineTool.dragSlot().has_value());
+    EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(2)) << "the next line goes into slot 2";
 }

@@ -163,7 +163,7 @@ TEST(Clicks, WidgetsPassClicksToTheirControlsAndShowTheirValues)
     EXPECT_FALSE(checked(form.lineColourOptions(3)));
     clickControl(static_cast<QAbstractButton*>(window.view(form.penColourOptions(7))));
     EXPECT_TRUE(form.penColourOptions(7)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{15}) << "the eraser's handler ran";
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{15}) << "the eraser's handler ran";
     EXPECT_TRUE(checked(form.penColourOptions(7)));
     EXPECT_FALSE(checked(form.penColourOptions(0)));
     clickControl(static_cast<QAbstractButton*>(window.view(form.penColourOptions(7))));

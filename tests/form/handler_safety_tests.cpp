@@ -18,10 +18,11 @@ std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
 // What the handlers below could change: the table, the buttons, both bitmaps, the lines.
 struct Snapshot {
     explicit Snapshot(const Form1& form)
-        : recordCount(form.recordCount), gamen(pixelsOf(form.gamen->canvas())),
-          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool)
+        : recordCount(form.resultTable.count()), gamen(pixelsOf(form.gamen->canvas())),
+          hyo(pixelsOf(form.hyo->canvas())), tool(form.tool), drawing(form.pen.drawing()),
+          dragSlot(form.lineTool.dragSlot()), nextSlot(form.lineTool.nextSlot())
     {
-        for (const ResultRecord& r : form.records)
+        for (const ResultRecord& r : form.resultTable.records())
             records.push_back({r.outerSides, r.innerSides, r.angleSum});
         for (const CommandButton* button :
              {form.recordButton, form.clearTableButton, form.takeBackButton})
@@ -42,6 +43,9 @@ struct Snapshot {
     std::vector<std::vector<float>> lines;
     std::vector<int> ticks;
     ToolState tool;
+    bool drawing;
+    std::optional<LineSlot> dragSlot;
+    std::optional<LineSlot> nextSlot;
 };
 
 void expectUnchanged(const Snapshot& before, const Form1& form)
@@ -55,9 +59,9 @@ void expectUnchanged(const Snapshot& before, const Form1& form)
     EXPECT_EQ(after.lines, before.lines) << "a straight line moved";
     EXPECT_EQ(after.ticks, before.ticks);
     EXPECT_EQ(after.tool.active, before.tool.active);
-    EXPECT_EQ(after.tool.penDown, before.tool.penDown);
-    EXPECT_EQ(after.tool.lineDragging, before.tool.lineDragging);
-    EXPECT_EQ(after.tool.lineSlot, before.tool.lineSlot);
+    EXPECT_EQ(after.drawing, before.drawing);
+    EXPECT_EQ(after.dragSlot, before.dragSlot);
+    EXPECT_EQ(after.nextSlot, before.nextSlot);
 }
 
 } // namespace
@@ -93,24 +97,21 @@ TEST(HandlersInAnyState, DoNothingWhereTheirButtonOrTheOtherHandlersWouldStopThe
         {"a left drag on gamen with the line tool on and no slot chosen",
          [](Form1& f) {
              f.tool.active = Tool::Line;
-             f.tool.lineSlot.reset();
+             f.lineTool.setNextSlot(std::nullopt);
          },
          [](Form1& f) {
              drag(f.gamen, {{100, 100}, {300, 200}});
          }},
-        {"a release on gamen marked as laying a line into no slot",
-         [](Form1& f) {
-             f.tool.active = Tool::Line;
-             f.tool.lineDragging = true;
-             f.tool.lineSlot.reset();
-         },
+        {"a release on gamen with the line tool on and no line being laid",
+         [](Form1& f) { f.lineToolButton->click(); },
          [](Form1& f) {
              release(f.gamen, 1, {300, 200});
          }},
-        {"a release on gamen marked as laying a line with no tool on",
+        {"a release on gamen after 直線 ended the line being laid",
          [](Form1& f) {
-             f.tool.lineDragging = true;
-             f.tool.lineSlot = LineSlot::numbered(1);
+             f.lineToolButton->click();
+             press(f.gamen, 1, {100, 100});
+             f.lineToolButton->click();
          },
          [](Form1& f) {
              release(f.gamen, 1, {300, 200});

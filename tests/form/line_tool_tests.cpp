@@ -129,8 +129,8 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
                 break;
             }
             EXPECT_EQ(form.tool.active, step.lineMode == 1 ? Tool::Line : Tool::None) << where;
-            EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(step.lineSlot)) << where;
-            EXPECT_FALSE(form.tool.lineDragging) << where;
+            EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(step.lineSlot)) << where;
+            EXPECT_FALSE(form.lineTool.dragSlot().has_value()) << where;
             EXPECT_EQ(ticksOf(form), step.ticks) << where;
             EXPECT_EQ(form.lineToolButton->FontBold(), step.lineMode == 1) << where;
             for (int c = 0; c < form.lineColourOptions.count(); ++c)
@@ -155,7 +155,7 @@ TEST(LineTool, SwitchingOnChoosesRedAndTheFirstLineIsRed)
     ASSERT_TRUE(form.lineColourOptions(3)->Value()) << "start-up leaves 黒 selected";
     form.lineToolButton->click();
     EXPECT_TRUE(form.lineColourOptions(0)->Value());
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{12});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{12});
     drawOnGamen(form, {100, 100}, {300, 200});
     EXPECT_EQ(form.straightLines(0)->BorderColor(), red);
     EXPECT_EQ(form.straightLines(0)->BorderWidth(), 4);
@@ -166,7 +166,7 @@ TEST(LineTool, TheRubberBandFollowsThePointerDuringTheDrag)
     Form1 form(testText());
     form.lineToolButton->click();
     press(form.gamen, 1, {120, 80});
-    EXPECT_TRUE(form.tool.lineDragging);
+    EXPECT_TRUE(form.lineTool.dragSlot().has_value());
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{120, 80, 120, 80}))
         << "a zero-length line at the press";
     moveTo(form.gamen, {300, 250});
@@ -185,7 +185,7 @@ TEST(LineTool, APressAndReleaseAtOnePointLeavesAZeroLengthLine)
     clickAt(form.gamen, 1, {250, 300});
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{250, 300, 250, 300}));
     EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
-    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
+    EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(2));
 }
 
 TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
@@ -196,13 +196,13 @@ TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
 
     form.lineColourOptions(4)->click(); // 黄
     ASSERT_TRUE(form.lineColourOptions(4)->Value());
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{14});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{14});
     EXPECT_EQ(form.straightLines(0)->BorderColor(), red) << "choosing a colour leaves line 1 alone";
     drawOnGamen(form, {100, 200}, {300, 220});
     EXPECT_EQ(form.straightLines(1)->BorderColor(), yellow);
 
     form.lineColourOptions(2)->click(); // 青
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{9});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{9});
     EXPECT_EQ(form.straightLines(0)->BorderColor(), red);
     EXPECT_EQ(form.straightLines(1)->BorderColor(), yellow);
 
@@ -228,7 +228,7 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     press(form.gamen, 2, {200, 150});
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas())) << "canvas redrawn";
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 200, 150})) << "the line stays";
-    EXPECT_TRUE(form.tool.lineDragging);
+    EXPECT_TRUE(form.lineTool.dragSlot().has_value());
 
     moveTo(form.gamen, {250, 170}); // both buttons held
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 250, 170}));
@@ -236,8 +236,8 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 260, 180}))
         << "ended at the right release";
     EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
-    EXPECT_FALSE(form.tool.lineDragging);
-    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
+    EXPECT_FALSE(form.lineTool.dragSlot().has_value());
+    EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(2));
 
     moveTo(form.gamen, {300, 200}); // the left still held
     release(form.gamen, 1, {310, 210});
@@ -245,7 +245,7 @@ TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsThe
         << "the left release does nothing";
     EXPECT_TRUE(form.straightLines(1)->isParked());
     EXPECT_EQ(form.lineBoxes(1)->Value(), 0);
-    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
+    EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(2));
     EXPECT_EQ(form.tool.active, Tool::Line);
 }
 
@@ -260,8 +260,8 @@ TEST(LineTool, ARightClickWhileOnRedrawsTheCanvasStartsNoLineAndKeepsTheLines)
     EXPECT_EQ(endsOf(form.straightLines(0)), (Ends{100, 100, 300, 200}));
     EXPECT_TRUE(form.straightLines(1)->isParked()) << "the right button starts no line";
     EXPECT_EQ(ticksOf(form), "1000000");
-    EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(2));
-    EXPECT_FALSE(form.tool.lineDragging);
+    EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(2));
+    EXPECT_FALSE(form.lineTool.dragSlot().has_value());
 }
 
 TEST(LineTool, AResetEmptiesEverySlot)
@@ -282,12 +282,13 @@ TEST(LineTool, AResetEmptiesEverySlot)
         for (int s = 0; s < 7; ++s)
             EXPECT_TRUE(form.straightLines(s)->isParked()) << c.name << ", line " << s + 1;
         EXPECT_EQ(form.tool.active, Tool::None) << c.name;
-        EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(0)) << c.name;
+        EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(0)) << c.name;
         EXPECT_FALSE(form.lineToolButton->FontBold()) << c.name;
         for (int i = 0; i < form.lineColourOptions.count(); ++i)
             EXPECT_FALSE(form.lineColourOptions(i)->Enabled()) << c.name << ", colour " << i;
 
         form.lineToolButton->click();
-        EXPECT_EQ(form.tool.lineSlot, LineSlot::numbered(1)) << c.name << ": every slot free again";
+        EXPECT_EQ(form.lineTool.nextSlot(), LineSlot::numbered(1))
+            << c.name << ": every slot free again";
     }
 }

@@ -15,6 +15,6 @@ inline void expectOnlyTheButtonsWork(const Form1& form, const Form1& fresh,
     EXPECT_TRUE(samePixels(form.gamen->canvas(), right && !onHyo ? fresh.gamen->canvas() : gamen))
         << "gamen";
     EXPECT_TRUE(samePixels(form.hyo->canvas(), right && onHyo ? blankHyo : hyo)) << "hyo";
-    EXPECT_EQ(form.recordCount, right && onHyo ? 0 : 1);
-    EXPECT_FALSE(form.tool.penDown);
+    EXPECT_EQ(form.resultTable.count(), right && onHyo ? 0 : 1);
+    EXPECT_FALSE(form.pen.drawing());
 }

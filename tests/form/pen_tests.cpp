@@ -94,7 +94,7 @@ TEST(Pen, AStrokeDrawsInTheChosenColourAndWidthOnEachBox)
         ASSERT_TRUE(isWhite(box->canvas().pixel((s.x0 + s.x1) / 2, s.y))) << c.name;
         strokeOn(box, s);
         expectStroke(box->canvas(), s, c.colour, c.width, c.name);
-        EXPECT_FALSE(form.tool.penDown) << c.name << ": the release ends the stroke";
+        EXPECT_FALSE(form.pen.drawing()) << c.name << ": the release ends the stroke";
     }
 }
 
@@ -200,7 +200,7 @@ TEST(Pen, ARightPressDuringAStrokeOnGamenWipesTheNotesAndEndsTheStroke)
     EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()))
         << "every note gone, shading and marks back";
     release(form.gamen, 2, {120, 440});
-    EXPECT_FALSE(form.tool.penDown);
+    EXPECT_FALSE(form.pen.drawing());
     moveTo(form.gamen, {120, 400}); // the left still held
     moveTo(form.gamen, {60, 400});
     release(form.gamen, 1, {60, 400});
@@ -218,10 +218,10 @@ TEST(Pen, ARightPressDuringAStrokeOnHyoClearsTheTableAndEndsTheStroke)
     ASSERT_EQ(form.hyo->canvas().pixel(350, 85), kRed);
 
     press(form.hyo, 2, {400, 85});
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
     EXPECT_FALSE(form.clearTableButton->Enabled());
     release(form.hyo, 2, {400, 85});
-    EXPECT_FALSE(form.tool.penDown);
+    EXPECT_FALSE(form.pen.drawing());
     moveTo(form.hyo, {400, 140}); // the left still held
     release(form.hyo, 1, {400, 140});
     const PixelCanvas& hyo = form.hyo->canvas();
@@ -235,7 +235,7 @@ TEST(Pen, ARightPressOnGamenKeepsTheChosenColourAndWidth)
     penOn(form);
     form.penColourOptions(6)->click(); // thick blue
     clickAt(form.gamen, 2, {400, 300});
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{9});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{9});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 6);
     EXPECT_EQ(form.tool.active, Tool::Pen);
     strokeOn(form.gamen, kOnGamen);
@@ -250,7 +250,7 @@ TEST(Pen, SwitchingOnAgainStartsRedAndThin)
     penOn(form);                       // off
     penOn(form);                       // on again
     EXPECT_TRUE(form.penColourOptions(0)->Value());
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{12});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     for (int i = 0; i < form.lineColourOptions.count(); ++i)
@@ -267,7 +267,7 @@ TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
     ASSERT_EQ(form.hyo->canvas().DrawWidth(), 25);
 
     form.initialScreenButton->click();
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{12});
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_FALSE(form.gamenEraserCursor->Visible());
@@ -276,7 +276,7 @@ TEST(Pen, TheInitialScreenButtonRunsThePenOptionHandler)
     EXPECT_EQ(selectedOption(form), "Option2(3)");
 
     penOn(form);
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{12});
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
     EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3);
     strokeOn(form.hyo, kOnHyo);
@@ -357,11 +357,11 @@ TEST(Tools, ThePenAndTheLineToolExcludeEachOther)
                     << where << ", line " << k;
             EXPECT_EQ(selectedOption(form), s.selected) << where;
             if (s.memoMode == 1) {
-                EXPECT_EQ(form.tool.penColor, PaletteIndex{12}) << where;
+                EXPECT_EQ(form.pen.colour(), PaletteIndex{12}) << where;
                 EXPECT_EQ(form.hyo->canvas().DrawWidth(), 3) << where;
             }
             if (s.lineMode == 1) {
-                EXPECT_EQ(form.tool.lineColor, PaletteIndex{12}) << where;
+                EXPECT_EQ(form.lineTool.colour(), PaletteIndex{12}) << where;
             }
         }
     }
@@ -381,7 +381,7 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_EQ(form.straightLines(0)->Y2(), 200);
         EXPECT_EQ(form.lineBoxes(0)->Value(), 1);
         EXPECT_TRUE(form.straightLines(1)->isParked());
-        EXPECT_FALSE(form.tool.lineDragging);
+        EXPECT_FALSE(form.lineTool.dragSlot().has_value());
     }
     {
         SCOPED_TRACE("the line tool after the pen: a line, no stroke");
@@ -393,7 +393,7 @@ TEST(Tools, OnlyTheToolThatIsOnActsOnADrag)
         EXPECT_TRUE(samePixels(form.gamen->canvas(), fresh.gamen->canvas()));
         EXPECT_EQ(form.straightLines(0)->X1(), kOnGamen.x0);
         EXPECT_EQ(form.straightLines(0)->X2(), kOnGamen.x1);
-        EXPECT_FALSE(form.tool.penDown);
+        EXPECT_FALSE(form.pen.drawing());
     }
 }
 

@@ -131,9 +131,9 @@ inline void perform(Form1& form, Step step)
 inline void expectColumns(const Form1& form, const Columns& columns, const std::string& where)
 {
     const int count = int(columns.size());
-    ASSERT_EQ(form.recordCount, count) << where;
+    ASSERT_EQ(form.resultTable.count(), count) << where;
     for (int k = 0; k < count; ++k) {
-        const ResultRecord& r = form.records[std::size_t(k)];
+        const ResultRecord& r = form.resultTable.records()[std::size_t(k)];
         const Column& c = columns[std::size_t(k)];
         EXPECT_EQ(r.outerSides, c.outer) << where << ", column " << k;
         EXPECT_EQ(r.innerSides, c.inner) << where << ", column " << k;

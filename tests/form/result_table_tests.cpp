@@ -103,8 +103,8 @@ TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
 
     form.recordButton->click(); // disabled: no thirteenth column
     expectColumns(form, recorded, "a click on the disabled 記録");
-    EXPECT_EQ(form.records[12].outerSides, 0) << "slot 12 is never written";
-    EXPECT_EQ(form.records[12].angleSum, 0);
+    EXPECT_EQ(form.resultTable.records()[12].outerSides, 0) << "slot 12 is never written";
+    EXPECT_EQ(form.resultTable.records()[12].angleSum, 0);
     EXPECT_TRUE(samePixels(form.hyo->canvas(), full)) << differences(form.hyo->canvas(), full);
 
     form.takeBackButton->click();

@@ -81,9 +81,10 @@ struct Seen {
 
     explicit Seen(Form1& form)
         : gamen(composedBox(*form.gamen)), hyo(composedBox(*form.hyo)), tool(form.tool.active),
-          penColor(form.tool.penColor), lineColor(form.tool.lineColor),
-          lineSlot(form.tool.lineSlot), gridShown(form.tool.gridShown),
-          records(form.records.begin(), form.records.begin() + form.recordCount),
+          penColor(form.pen.colour()), lineColor(form.lineTool.colour()),
+          lineSlot(form.lineTool.nextSlot()), gridShown(form.tool.gridShown),
+          records(form.resultTable.records().begin(),
+                  form.resultTable.records().begin() + form.resultTable.count()),
           gamenWidth(form.gamen->canvas().DrawWidth()), hyoWidth(form.hyo->canvas().DrawWidth())
     {
         for (const Control* control : form.controls())
@@ -177,7 +178,7 @@ TEST(Snapshot, AStrokeInProgressIsNotInIt)
     moveTo(taught.gamen, {200, 100});
     Form1 reloaded(testText());
     ASSERT_TRUE(reloaded.restoreSnapshot(taught.takeSnapshot()));
-    EXPECT_FALSE(reloaded.tool.penDown);
+    EXPECT_FALSE(reloaded.pen.drawing());
     const Rgb before = reloaded.gamen->canvas().pixel(300, 100);
     moveTo(reloaded.gamen, {300, 100});
     EXPECT_EQ(reloaded.gamen->canvas().pixel(300, 100), before) << "no stroke goes on";

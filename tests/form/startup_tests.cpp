@@ -12,10 +12,10 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     EXPECT_EQ(form.outerNameLabel->Caption(), "四角形");
     EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
     EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{12});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{0});
     EXPECT_EQ(form.tool.active, Tool::None);
-    EXPECT_EQ(form.tool.lineSlot, std::nullopt);
+    EXPECT_EQ(form.lineTool.nextSlot(), std::nullopt);
     EXPECT_FALSE(form.tool.gridShown);
     EXPECT_TRUE(form.lineColourOptions(3)->Value());
     for (int i = 0; i < form.penColourOptions.count(); ++i) {
@@ -35,7 +35,7 @@ TEST(StartUp, ShowsTheQuadrilateralAndTriangleWithAllToolsOff)
     EXPECT_FALSE(form.gridButton->FontBold());
     EXPECT_FALSE(form.lineToolButton->FontBold());
     EXPECT_EQ(form.gamen->canvas().DrawWidth(), 3);
-    EXPECT_EQ(form.recordCount, 0);
+    EXPECT_EQ(form.resultTable.count(), 0);
 }
 
 TEST(StartUp, ShadesTheRegionOnGamenAndLeavesTheTableBlank)
@@ -73,7 +73,7 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
     form.innerSidesButtons(0)->click();
     form.gridButton->click();
     form.penColourOptions(4)->setValue(true);
-    form.tool.penColor = PaletteIndex{9};
+    form.pen.setColour(PaletteIndex{9});
     form.lineBoxes(2)->setValue(1);
 
     form.initialScreenButton->click();
@@ -83,8 +83,8 @@ TEST(InitialScreen, ReturnsToTheStartingScreenFromAnyState)
     EXPECT_EQ(form.outerNameLabel->Caption(), "四角形");
     EXPECT_EQ(form.innerNameLabel->Caption(), "三角形");
     EXPECT_EQ(form.angleSumLabel->Caption(), " 1260");
-    EXPECT_EQ(form.tool.penColor, PaletteIndex{12});
-    EXPECT_EQ(form.tool.lineColor, PaletteIndex{0});
+    EXPECT_EQ(form.pen.colour(), PaletteIndex{12});
+    EXPECT_EQ(form.lineTool.colour(), PaletteIndex{0});
     EXPECT_FALSE(form.tool.gridShown);
     EXPECT_FALSE(form.gridButton->FontBold());
     EXPECT_TRUE(form.lineColourOptions(3)->Value());

@@ -72,14 +72,14 @@ TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
         form.lineToolButton->click();
         for (int i = 0; i < c.linesBefore; ++i)
             drag(form.gamen, {{20 + 40 * i, 20}, {40 + 40 * i, 400}});
-        const int slot = form.tool.lineSlot.value().index();
+        const int slot = form.lineTool.nextSlot().value().index();
         press(form.gamen, 1, from);
         moveTo(form.gamen, last);
 
         c.action(form);
         moveTo(form.gamen, {400, 300});
         release(form.gamen, 1, released);
-        EXPECT_FALSE(form.tool.lineDragging);
+        EXPECT_FALSE(form.lineTool.dragSlot().has_value());
         EXPECT_EQ(form.tool.active == Tool::Line, c.lineModeAfter == 1);
         EXPECT_EQ(ticksOf(form), c.ticks);
         const LineObject* line = form.straightLines(slot);
@@ -148,7 +148,7 @@ TEST(ToolChangeDuringADrag, AStrokeEndsWhenTheToolChanges)
         EXPECT_EQ(samePixels(box->canvas(), c.onHyo ? hyo : gamen), !c.strokeGoesOn)
             << "a move with the button still held";
         release(box, 1, {400, y});
-        EXPECT_FALSE(form.tool.penDown);
+        EXPECT_FALSE(form.pen.drawing());
 
         if (c.strokeGoesOn)
             continue;

@@ -167,9 +167,11 @@ TEST(AngleSumCaption, EveryPairOfCounts)
     const char* const expected[] = {" 1260", " 1440", " 1620", " 1800", " 1980",
                                     " 2160", " 2340", " 2520", " 2700"};
     for (int n = 4; n <= 8; ++n)
-        for (int m = 3; m <= 7; ++m)
+        for (int m = 3; m <= 7; ++m) {
             EXPECT_EQ(angleSumCaption(std::int16_t(n), std::int16_t(m)), expected[n + m - 7])
                 << pairName(n, m);
+            EXPECT_EQ(angleSum(std::int16_t(n), std::int16_t(m)), (n + m) * 180) << pairName(n, m);
+        }
 }
 
 TEST(EdgeDirection, SignCases)

@@ -141,8 +141,7 @@ Painted mayPaint(const Form1& form, const EventGenerator& events, const Event& e
     }
     const bool rightPress =
         (e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) && e.button == RightButton;
-    const bool stroke =
-        e.kind == EventKind::Move && form.tool.penDown && form.tool.active == Tool::Pen;
+    const bool stroke = e.kind == EventKind::Move && form.pen.drawing();
     if (e.box == form.gamen) {
         painted.redrawsGamen = rightPress;
         if (stroke)
@@ -238,16 +237,16 @@ void noteReached(Reached& reached, const Form1& form, const Event& e)
         allDrawn =
             allDrawn && form.lineBoxes(i)->Value() == 1 && !form.straightLines(i)->isParked();
     reached.allSevenLines |= allDrawn;
-    reached.fullTable |= form.recordCount == 12;
+    reached.fullTable |= form.resultTable.count() == 12;
     reached.largestFigures |= form.figure.outerCount == 8 && form.figure.innerCount == 7;
     reached.gridShown |= t.gridShown;
     // Read before the event is sent: the state the event meets.
-    if (e.kind == EventKind::Move && t.penDown && t.active == Tool::Pen)
+    if (e.kind == EventKind::Move && form.pen.drawing())
         (e.box == form.gamen ? reached.strokeOnGamen : reached.strokeOnHyo) = true;
     if ((e.kind == EventKind::Press || e.kind == EventKind::DoubleClick) &&
         e.button == RightButton) {
-        reached.rightPressDuringLineDrag |= t.lineDragging && e.box == form.gamen;
-        reached.rightPressDuringStroke |= t.penDown;
+        reached.rightPressDuringLineDrag |= form.lineTool.dragSlot() && e.box == form.gamen;
+        reached.rightPressDuringStroke |= form.pen.drawing();
     }
 }
 
@@ -282,23 +281,24 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
         }
         if (index % 512 == 0)
             window.grab();
-        const bool wasDragging = form.tool.lineDragging;
+        const bool wasDragging = form.lineTool.dragSlot().has_value();
         window.showUpdate(events.send(e));
         // The line being dragged keeps the colour chosen at its press, whatever is chosen since.
-        if (!wasDragging && form.tool.lineDragging)
-            draggedColour = QBColor(form.tool.lineColor.value);
+        if (!wasDragging && form.lineTool.dragSlot().has_value())
+            draggedColour = QBColor(form.lineTool.colour().value);
 
         std::string broken = brokenRule(form, events.grab());
         if (broken.empty() && (QSize(gamen.width(), gamen.height()) != gamenSize ||
                                QSize(hyo.width(), hyo.height()) != hyoSize))
             broken = "a bitmap changed its size";
         // The rubber band: a line being dragged ends where the pointer is, however far out.
-        if (broken.empty() && form.tool.lineDragging &&
-            form.straightLines(form.tool.lineSlot.value().index())->BorderColor() != draggedColour)
+        if (broken.empty() && form.lineTool.dragSlot().has_value() &&
+            form.straightLines(form.lineTool.dragSlot().value().index())->BorderColor() !=
+                draggedColour)
             broken = "the line being dragged is not in the colour chosen at its press";
         if (broken.empty() && e.kind == EventKind::Move && e.box == form.gamen &&
-            form.tool.lineDragging) {
-            const LineObject* line = form.straightLines(form.tool.lineSlot.value().index());
+            form.lineTool.dragSlot().has_value()) {
+            const LineObject* line = form.straightLines(form.lineTool.dragSlot().value().index());
             if (line->X2() != float(e.at.x()) || line->Y2() != float(e.at.y()))
                 broken = "the line being dragged does not end at the pointer";
         }
@@ -349,15 +349,15 @@ bool runRandomEvents(std::uint64_t seed, long count, Reached& reached)
     EXPECT_EQ(differing, 0) << "seed value " << seed << ": after 初期画面 gamen differs from a "
                             << "fresh window's, first at (" << first.x() << ", " << first.y()
                             << ")";
-    EXPECT_EQ(form.recordCount, 0) << "seed value " << seed;
+    EXPECT_EQ(form.resultTable.count(), 0) << "seed value " << seed;
     const long white = std::count(hyo.bits(), hyo.bits() + hyo.width() * hyo.height(), QBColor(15));
     EXPECT_EQ(white, long(hyo.width()) * hyo.height())
         << "seed value " << seed << ": white pixels of hyo after 初期画面";
     for (int i = 0; i < form.straightLines.count(); ++i)
         EXPECT_TRUE(form.straightLines(i)->isParked())
             << "seed value " << seed << ": Line4(" << i << ")";
-    EXPECT_EQ(form.tool.penColor, fresh.tool.penColor) << "seed value " << seed;
-    EXPECT_EQ(form.tool.lineColor, fresh.tool.lineColor) << "seed value " << seed;
+    EXPECT_EQ(form.pen.colour(), fresh.pen.colour()) << "seed value " << seed;
+    EXPECT_EQ(form.lineTool.colour(), fresh.lineTool.colour()) << "seed value " << seed;
     EXPECT_EQ(gamen.DrawWidth(), 3) << "seed value " << seed;
     EXPECT_EQ(hyo.DrawWidth(), 3) << "seed value " << seed;
     return true;

@@ -50,13 +50,13 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     const ToolState& t = form.tool;
     const bool pen = t.active == Tool::Pen;
     const bool line = t.active == Tool::Line;
-    if (line && !t.lineSlot)
+    if (line && !form.lineTool.nextSlot())
         return "the line tool is on without a slot";
     // Only a press starts a stroke or a line and every release ends it, so neither outlives the
     // buttons; a control that changes the tool meanwhile (a key) ends it too.
-    if (t.penDown && (!pen || grab == nullptr))
+    if (form.pen.drawing() && (!pen || grab == nullptr))
         return "the pen is down with the pen off or no button held";
-    if (t.lineDragging && (!line || grab != form.gamen))
+    if (form.lineTool.dragSlot() && (!line || grab != form.gamen))
         return "a line is being dragged with the line tool off or no button held on gamen";
 
     for (int i = 0; i < form.penColourOptions.count(); ++i) {
@@ -92,16 +92,16 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
             continue;
         ++selected;
         penOptionSelected = true;
-        if (t.penColor != penOption(i).penColor)
-            return "penColor " + std::to_string(t.penColor.value) +
+        if (form.pen.colour() != penOption(i).penColor)
+            return "penColor " + std::to_string(form.pen.colour().value) +
                    " is not that of the selected " + indexed("Option1", i);
     }
     for (int i = 0; i < form.lineColourOptions.count(); ++i) {
         if (!form.lineColourOptions(i)->Value())
             continue;
         ++selected;
-        if (t.lineColor != lineColourOf(i))
-            return "lineColor " + std::to_string(t.lineColor.value) +
+        if (form.lineTool.colour() != lineColourOf(i))
+            return "lineColor " + std::to_string(form.lineTool.colour().value) +
                    " is not that of the selected " + indexed("Option2", i);
     }
     if (selected != 1)
@@ -111,9 +111,9 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
     if (line && penOptionSelected)
         return "the line tool is on with a pen option selected";
     // The eraser cursors show only with an eraser chosen; the canvas's only with the pen on.
-    if (form.gamenEraserCursor->Visible() && (!pen || t.penColor != kBackgroundColour))
+    if (form.gamenEraserCursor->Visible() && (!pen || form.pen.colour() != kBackgroundColour))
         return "Shape1 is shown without the pen on with an eraser";
-    if (form.hyoEraserCursor->Visible() && t.penColor != kBackgroundColour)
+    if (form.hyoEraserCursor->Visible() && form.pen.colour() != kBackgroundColour)
         return "Shape2 is shown without an eraser chosen";
 
     // Every pen option sets both boxes' width, and a reset puts gamen's back to 3; an eraser's
@@ -140,9 +140,8 @@ std::string toolRules(const Form1& form, const PictureBox* grab)
 // each line is parked, or its box is ticked, or it is the line being dragged.
 std::string lineSlotRule(const Form1& form)
 {
-    const ToolState& t = form.tool;
     for (int i = 0; i < form.straightLines.count(); ++i) {
-        const bool dragged = t.lineDragging && t.lineSlot == LineSlot::numbered(i + 1);
+        const bool dragged = form.lineTool.dragSlot() == LineSlot::numbered(i + 1);
         if (!form.straightLines(i)->isParked() && form.lineBoxes(i)->Value() == 0 && !dragged)
             return indexed("Line4", i) + " lies at " + ends(form.straightLines(i)) +
                    " with its box unticked and is not being dragged";
@@ -152,7 +151,7 @@ std::string lineSlotRule(const Form1& form)
 
 std::string tableRules(const Form1& form)
 {
-    const int count = form.recordCount;
+    const int count = form.resultTable.count();
     if (count < 0 || count > 12)
         return "recordCount " + std::to_string(count) + " is outside 0..12";
     if (form.recordButton->Enabled() != (count < 12))
@@ -162,7 +161,7 @@ std::string tableRules(const Form1& form)
         form.takeBackButton->Enabled() != (count > 0))
         return "Command9 or Command10 enabled does not follow recordCount " + std::to_string(count);
     for (int k = 0; k < count; ++k) {
-        const ResultRecord& r = form.records[std::size_t(k)];
+        const ResultRecord& r = form.resultTable.records()[std::size_t(k)];
         if (r.outerSides < 4 || r.outerSides > 8 || r.innerSides < 3 || r.innerSides > 7 ||
             r.angleSum != (r.outerSides + r.innerSides) * 180)
             return "record " + std::to_string(k) + " holds " + std::to_string(r.outerSides) + ", " +
@@ -213,7 +212,7 @@ bool isPaletteColour(Rgb p)
 
 std::string brokenRule(const Form1& form, const PictureBox* grab)
 {
-    // The tool rules first: the line rule relies on lineSlot naming a slot while dragging.
+    // The tool rules first.
     if (std::string broken = toolRules(form, grab); !broken.empty())
         return broken;
     for (auto rule : {lineSlotRule, figureRules, tableRules}) {

@@ -1,4 +1,6 @@
+#include "model/figure_state.h"
 #include "table/result_record.h"
+#include "table/result_table.h"
 #include "table/table_print.h"
 
 #include "tests/support/block_text_renderer.h"
@@ -6,29 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-TEST(CaptionNumber, ReadsTheNumberAfterTheLeadingBlanks)
-{
-    const struct {
-        const char* name;
-        const char* caption;
-        int value;
-    } cases[] = {
-        {"the sum caption with its sign blank", " 1260", 1260},
-        {"the largest sum", " 2700", 2700},
-        {"no blank", "1440", 1440},
-        {"several blanks", "   1620", 1620},
-        {"text after the number is ignored", " 1800度", 1800},
-        {"a negative number", " -5", -5},
-        {"a half rounds to the even neighbour below", "12.5", 12},
-        {"a half rounds to the even neighbour above", "13.5", 14},
-        {"empty", "", 0},
-        {"blanks only", "   ", 0},
-        {"no number", " abc", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(captionNumber(c.caption), c.value) << c.name;
-}
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -98,4 +79,90 @@ TEST(PrintColumn, LeavesWhatIsAlreadyOnTheTable)
     printAt(expected, 230, 70, 5);
     printAt(expected, 210, 120, 1980);
     EXPECT_TRUE(samePixels(table, expected));
+}
+
+namespace {
+
+// The table's canvas, as the window gives it.
+struct Sheet : TableSheet {
+    PixelCanvas canvas = blankTable();
+    PixelCanvas& tableSheet() override { return canvas; }
+};
+
+FigureState counts(int outer, int inner)
+{
+    FigureState figure;
+    figure.outerCount = std::int16_t(outer);
+    figure.innerCount = std::int16_t(inner);
+    return figure;
+}
+
+} // namespace
+
+// Each column holds the figure's counts and the sum of its angles, printed at its place; a
+// thirteenth finds the table full and neither prints nor counts.
+TEST(ResultTable, RecordsTheFiguresCountsAndAngleSumUntilFull)
+{
+    Sheet sheet;
+    ResultTable table(sheet);
+    PixelCanvas expected = blankTable();
+    EXPECT_TRUE(table.empty());
+    for (int k = 0; k < kMaxColumns; ++k) {
+        const int outer = 4 + k % 5, inner = 3 + k % 5;
+        const ResultRecord* record = table.record(counts(outer, inner));
+        ASSERT_NE(record, nullptr) << k;
+        EXPECT_EQ(record->outerSides, outer);
+        EXPECT_EQ(record->innerSides, inner);
+        EXPECT_EQ(record->angleSum, (outer + inner) * 180);
+        printColumn(expected, *record, k);
+    }
+    EXPECT_TRUE(table.full());
+    EXPECT_EQ(table.record(counts(8, 7)), nullptr);
+    EXPECT_EQ(table.count(), kMaxColumns);
+    EXPECT_EQ(table.records()[kMaxColumns].outerSides, 0) << "nothing past the last column";
+    EXPECT_TRUE(samePixels(sheet.canvas, expected));
+}
+
+// Taking back wipes the whole canvas, a note on it too, and prints the columns left; on an
+// empty table it leaves the note.
+TEST(ResultTable, TakingBackPrintsTheColumnsLeftOnAWipedCanvas)
+{
+    Sheet sheet;
+    ResultTable table(sheet);
+    table.record(counts(4, 3));
+    table.record(counts(6, 5));
+    sheet.canvas.Line(600, 20, 700, 90, 0xFF000000); // a note
+    table.takeBack();
+    PixelCanvas expected = blankTable();
+    printColumn(expected, {4, 3, 1260}, 0);
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_TRUE(samePixels(sheet.canvas, expected));
+
+    table.takeBack();
+    EXPECT_TRUE(table.empty());
+    sheet.canvas.Line(600, 20, 700, 90, 0xFF000000);
+    const PixelCanvas noted = sheet.canvas;
+    table.takeBack();
+    EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(samePixels(sheet.canvas, noted)) << "an empty table keeps its note";
+}
+
+// Restored columns are held as they are, without printing (the canvas comes back with them),
+// and never more than the table holds.
+TEST(ResultTable, RestoresColumnsWithoutPrinting)
+{
+    Sheet sheet;
+    ResultTable table(sheet);
+    table.record(counts(8, 7));
+    const std::vector<ResultRecord> columns(kMaxColumns + 2, ResultRecord{5, 4, 1620});
+    table.restore(std::span(columns).first(2));
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(table.records()[1].angleSum, 1620);
+    PixelCanvas expected = blankTable();
+    printColumn(expected, {8, 7, 2700}, 0);
+    EXPECT_TRUE(samePixels(sheet.canvas, expected)) << "the canvas is not touched";
+
+    table.restore(columns);
+    EXPECT_TRUE(table.full());
+    EXPECT_EQ(table.records()[kMaxColumns].outerSides, 0);
 }

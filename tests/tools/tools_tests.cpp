@@ -54,10 +54,10 @@ TEST(LineSlots, TheFirstUntickedBoxIsTheNextSlot)
         {"all used gives none", "1111111", 0},
     };
     for (const auto& c : cases) {
-        std::array<int, kLineSlotCount> ticks{};
+        std::array<bool, kLineSlotCount> ticked{};
         for (int i = 0; i < kLineSlotCount; ++i)
-            ticks[std::size_t(i)] = c.ticks[i] == '1' ? 1 : 0;
-        const std::optional<LineSlot> slot = firstFreeSlot(ticks);
+            ticked[std::size_t(i)] = c.ticks[i] == '1';
+        const std::optional<LineSlot> slot = firstFreeSlot(ticked);
         EXPECT_EQ(slot ? slot->number() : 0, c.slot) << c.name;
     }
 }
