@@ -1,6 +1,6 @@
 // The page's start-up in the engine POLYGON_ANGLES_ENGINE names (chromium, firefox, webkit,
-// webkit-nosimd) against bench/web/bare.html in the same browser (startup.mjs). Prints the
-// medians as JSON for bench/web-report.
+// webkit-nosimd) against bench/web/bare.html in the same browser (startup.mjs). Prints what
+// startups() gives as JSON for bench/web-report.
 // Usage: POLYGON_ANGLES_ENGINE=firefox node bench/web/engine_startup.mjs [rounds]
 import { launch, pageFile } from '../../tests/web/page.mjs';
 import { startups, bare } from './startup.mjs';

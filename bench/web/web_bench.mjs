@@ -9,7 +9,7 @@
 import { launch } from '../../tests/web/engines/chromium.mjs';
 import { open, pageFile, plainFolder, withoutSimd, withoutStorage } from '../../tests/web/page.mjs';
 import { readFile, stat } from 'node:fs/promises';
-import { startups, median, bare } from './startup.mjs';
+import { startups, median, middleMean, bare } from './startup.mjs';
 import path from 'node:path';
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -103,14 +103,6 @@ async function callsOfAClick() {
 }
 const clickCalls = await callsOfAClick();
 
-// The mean of the middle half of `values`: finer than their median where the clock is coarse
-// (0.1 ms in Chromium), and as deaf to the few slow ones.
-function middleMean(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.slice(sorted.length >> 2, sorted.length - (sorted.length >> 2));
-  return middle.reduce((sum, v) => sum + v, 0) / middle.length;
-}
-
 // A pen stroke on gamen, 200 moves of the mouse with its button held: the time of its frames
 // (the mean of their middle half), from each frame's start to the end of its rendering (as for
 // a click; the frame's start comes before its input events are handled), and how many
@@ -186,7 +178,7 @@ console.log(JSON.stringify({
   smallMemory: median(memory.small), largeMemory: median(memory.large),
   simd, plain,
   pageFirstFrame: firstFrame('page'), plainFirstFrame: firstFrame('plain'),
-  bareFirstFrame: firstFrame('bare'),
+  bareFirstFrame: firstFrame('bare'), bareFirstFrames: starts.bare.firstFrames,
   pageRendered: rendered('page'), plainRendered: rendered('plain'), bareRendered: rendered('bare'),
   bytes: (await stat(pageFile)).size, rounds,
 }));
