@@ -31,7 +31,8 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
     std::vector<QRect> boxes;
     for (const PrintedNumber& n : numbersOf(Columns(12, quadTri))) {
         const QString text = QLatin1Char(' ') + QString::number(n.value);
-        boxes.emplace_back(n.at, QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
+        boxes.emplace_back(QPoint(n.at.x, n.at.y),
+                           QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
     }
     for (const QRect& box : boxes) {
         const bool overlapped = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& other) {

@@ -23,7 +23,7 @@ using Columns = std::vector<Column>;
 // (y 20 and 70), the sum 20 px further left (y 120).
 struct PrintedNumber {
     int value;
-    QPoint at;
+    Point at;
 };
 
 inline std::vector<PrintedNumber> numbersOf(const Columns& columns)
@@ -47,8 +47,8 @@ inline PixelCanvas printedTable(const Form1& form, const Columns& columns)
     expected.setFont(hyo.font());
     expected.setTextRenderer(&testText());
     for (const PrintedNumber& n : numbersOf(columns)) {
-        expected.CurrentX = float(n.at.x());
-        expected.CurrentY = float(n.at.y());
+        expected.CurrentX = float(n.at.x);
+        expected.CurrentY = float(n.at.y);
         expected.Print(std::int16_t(n.value));
     }
     return expected;
@@ -87,8 +87,8 @@ enum class Step {
     LineToolOn,
 };
 
-inline const QPoint noteStart(600, 90);
-inline const QPoint noteEnd(700, 90);
+inline const Point noteStart{600, 90};
+inline const Point noteEnd{700, 90};
 
 inline void perform(Form1& form, Step step)
 {
@@ -103,13 +103,13 @@ inline void perform(Form1& form, Step step)
         form.clearTableButton->click();
         break;
     case Step::RightPressOnHyo:
-        clickAt(form.hyo, 2, QPoint(800, 40));
+        clickAt(form.hyo, 2, Point{800, 40});
         break;
     case Step::LeftPressOnHyo:
-        clickAt(form.hyo, 1, QPoint(170, 30));
+        clickAt(form.hyo, 1, Point{170, 30});
         break;
     case Step::NoteOnHyo:
-        drag(form.hyo, {noteStart, QPoint(650, 90), noteEnd});
+        drag(form.hyo, {noteStart, Point{650, 90}, noteEnd});
         break;
     case Step::OuterPlus:
         form.outerSidesButtons(0)->click();

@@ -143,7 +143,7 @@ TEST(ResultTable, RecordingOverNotesKeepsTheNotesAroundTheDigits)
         printedText += std::to_string(n.value);
         const int width = text.textWidth(hyo.font(), printedText);
         const int height = int(std::ceil(text.lineHeight(hyo.font())));
-        boxes.push_back({n.at.x(), n.at.y(), n.at.x() + width, n.at.y() + height});
+        boxes.push_back({n.at.x, n.at.y, n.at.x + width, n.at.y + height});
     }
     int outside = 0, notInk = 0, missing = 0, keptInBoxes = 0;
     for (int y = 0; y < hyo.height(); ++y) {
