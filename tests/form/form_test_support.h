@@ -2,6 +2,7 @@
 
 #include "canvas/rgb.h"
 #include "form/form1.h"
+#include "tests/support/point.h"
 #include "tests/support/test_text.h"
 
 #include <algorithm>
@@ -26,18 +27,6 @@ inline void PrintTo(LineSlot slot, std::ostream* out)
 inline void PrintTo(Tool tool, std::ostream* out)
 {
     *out << (tool == Tool::Pen ? "the pen" : tool == Tool::Line ? "the line tool" : "no tool");
-}
-
-// A point in a picture box's pixels, as the tests write them.
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, Point p)
-{
-    return out << "(" << p.x << ", " << p.y << ")";
 }
 
 // The buttons held, as a front end reports them with every move: 1 left, 2 right, 4 middle.
