@@ -2,6 +2,7 @@
 
 #include "canvas/rgb.h"
 #include "form/form1.h"
+#include "tests/support/canvas_probes.h"
 #include "tests/support/point.h"
 #include "tests/support/test_text.h"
 
@@ -113,13 +114,6 @@ constexpr int greenOf(Rgb colour)
 constexpr int blueOf(Rgb colour)
 {
     return int(colour & 0xFF);
-}
-
-// The canvas pixels of two forms are identical.
-inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
-{
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
 }
 
 // The rows of column x, from top to bottom within [top, bottom], that have the colour.
