@@ -10,7 +10,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <initializer_list>
 #include <vector>
 
 // Mouse input for the window tests, through Qt. QTest remembers which buttons it pressed and sends
@@ -28,10 +27,9 @@ inline void hover(QWidget* box, QPoint at)
 
 // A drag with one button: pressed at the first point, moved to each following one, released at
 // the last (a single point is a click without a move).
-inline void drag(QWidget* box, std::initializer_list<QPoint> path,
+inline void drag(QWidget* box, const std::vector<QPoint>& points,
                  Qt::MouseButton button = Qt::LeftButton)
 {
-    const std::vector<QPoint> points(path);
     QTest::mousePress(box, button, {}, points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
         QTest::mouseMove(box, points[i]);

@@ -31,7 +31,8 @@ TEST(ResultTable, NumbersLieInTheirPrintBoxesAndNowhereElse)
     std::vector<QRect> boxes;
     for (const PrintedNumber& n : numbersOf(Columns(12, quadTri))) {
         const QString text = QLatin1Char(' ') + QString::number(n.value);
-        boxes.emplace_back(n.at, QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
+        boxes.emplace_back(QPoint(n.at.x, n.at.y),
+                           QSize(metrics.horizontalAdvance(text) + 2, metrics.height()));
     }
     for (const QRect& box : boxes) {
         const bool overlapped = std::any_of(boxes.begin(), boxes.end(), [&](const QRect& other) {
@@ -135,11 +136,11 @@ TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint)
     Form1Window window(form);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    perform(form, Step::Record);
-    perform(form, Step::OuterPlus);
-    perform(form, Step::Record);
-    perform(form, Step::PenOn);
-    perform(form, Step::NoteOnHyo);
+    form.recordButton->click();
+    form.outerSidesButtons(0)->click();
+    form.recordButton->click();
+    form.memoButton->click();
+    drag(form.hyo, {{600, 90}, {650, 90}, {700, 90}});
     const PixelCanvas before = form.hyo->canvas();
     ASSERT_EQ(before.pixel(650, 90), QBColor(12));
 
@@ -171,6 +172,6 @@ TEST(ResultTable, ColumnsAndNotesSurviveHideShowAndRepaint)
         EXPECT_EQ(wrong, 0) << "area at x " << area.x() << " differs from the bitmap";
     }
 
-    perform(form, Step::TakeBack);
+    form.takeBackButton->click();
     EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(650, 90))) << "a take-back still wipes the note";
 }

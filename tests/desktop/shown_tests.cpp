@@ -1,6 +1,6 @@
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
-#include "widgets/shown_copy.h"
+#include "tests/desktop/shown_support.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,33 +19,6 @@
 // the repaints of the changed areas left there.
 
 namespace {
-
-// The first pixel of gamen's place in the window's backing store that differs from the core's
-// composition of the whole box, as a message, or an empty string. The pixels of gamen's child
-// widgets (gamenBlankLabel) are theirs.
-std::string firstDifference(Form1& form, Form1Window& window)
-{
-    QWidget* view = window.view(form.gamen);
-    const QImage shown = window.screen()
-                             ->grabWindow(window.winId())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32)
-                             .copy(QRect(view->mapTo(&window, QPoint()), view->size()));
-    QRegion children;
-    for (const QWidget* child : view->findChildren<QWidget*>())
-        children += child->geometry();
-    const PixelCanvas composed = composedBox(*form.gamen);
-    for (int y = 0; y < composed.height(); ++y)
-        for (int x = 0; x < composed.width(); ++x)
-            if (!children.contains(QPoint(x, y)) &&
-                (shown.pixel(x, y) | 0xFF000000) != composed.pixel(x, y)) {
-                std::ostringstream out;
-                out << "pixel (" << x << ", " << y << ") is " << std::hex << shown.pixel(x, y)
-                    << ", the core composes " << composed.pixel(x, y);
-                return out.str();
-            }
-    return {};
-}
 
 void clickAndPaint(Form1Window& window, const Control* control)
 {
@@ -79,7 +52,7 @@ TEST_F(Shown, GamenIsTheCoreCompositionForEveryPairOfSideCounts)
             if (i > 0)
                 clickAndPaint(window, form.innerSidesButtons(n % 2 == 0 ? 0 : 1));
             pairs.insert({form.figure.outerCount, form.figure.innerCount});
-            EXPECT_EQ(firstDifference(form, window), "")
+            EXPECT_EQ(shownDifference(window, form.gamen), "")
                 << form.figure.outerCount << " and " << form.figure.innerCount << " sides";
         }
         if (n < 8)
@@ -98,9 +71,9 @@ TEST_F(Shown, GamenIsTheCoreCompositionWithStraightLinesAndTheGrid)
     drag(gamen, {{420, 20}, {430, 300}, {440, 455}});
     QApplication::processEvents();
     ASSERT_EQ(form.lineBoxes(1)->Value(), 1) << "two lines laid";
-    EXPECT_EQ(firstDifference(form, window), "") << "two straight lines";
+    EXPECT_EQ(shownDifference(window, form.gamen), "") << "two straight lines";
 
     clickAndPaint(window, form.gridButton);
     ASSERT_TRUE(form.horizontalGridLines(3)->Visible());
-    EXPECT_EQ(firstDifference(form, window), "") << "and the grid";
+    EXPECT_EQ(shownDifference(window, form.gamen), "") << "and the grid";
 }

@@ -74,6 +74,18 @@ void DisplaySession::drag(int x1, int y1, int x2, int y2, int steps) const
     run("xdotool", {"mouseup", "1"});
 }
 
+void DisplaySession::dragThrough(const QList<QPoint>& points, int button) const
+{
+    const auto moveTo = [this](QPoint p) {
+        return QStringList{"mousemove", "--window", windowId_, QString::number(p.x()),
+                           QString::number(p.y())};
+    };
+    run("xdotool", moveTo(points.front()) + QStringList{"mousedown", QString::number(button)});
+    for (qsizetype i = 1; i < points.size(); ++i)
+        run("xdotool", moveTo(points[i]));
+    run("xdotool", {"mouseup", QString::number(button)});
+}
+
 void DisplaySession::unmapWindow() const
 {
     run("xdotool", {"windowunmap", "--sync", windowId_});

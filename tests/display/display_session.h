@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 
@@ -18,6 +20,9 @@ public:
     bool waitForPixel(int x, int y, QColor colour) const;
     void click(int x, int y, int button = 1) const;
     void drag(int x1, int y1, int x2, int y2, int steps = 8) const;
+    // Pressed at the first point with the button (1 left, 3 right), moved to each further one,
+    // released at the last.
+    void dragThrough(const QList<QPoint>& points, int button = 1) const;
     // Everything the program wrote to stderr so far.
     QString errors();
     bool waitForExit();

@@ -24,7 +24,7 @@ bool contains(const std::string& text, const std::string& part)
 }
 
 // A straight line laid with the line tool, which it switches on where it is off.
-void layLine(Form1& form, QPoint from, QPoint to)
+void layLine(Form1& form, Point from, Point to)
 {
     if (form.tool.active != Tool::Line)
         form.lineToolButton->click();

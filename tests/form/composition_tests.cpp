@@ -46,11 +46,6 @@ std::vector<std::string> gridOf(const PixelCanvas& canvas)
     return rows;
 }
 
-std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
-{
-    return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
-}
-
 // The first pixel where the two differ, or nothing.
 std::optional<std::string> firstDifference(const std::vector<Rgb>& actual,
                                            const std::vector<Rgb>& expected, int width)

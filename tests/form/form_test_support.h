@@ -2,15 +2,14 @@
 
 #include "canvas/rgb.h"
 #include "form/form1.h"
+#include "tests/support/canvas_probes.h"
+#include "tests/support/point.h"
 #include "tests/support/test_text.h"
-
-#include <QColor>
-#include <QPoint>
-#include <QRectF>
 
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // The form's logic without any window: controls are clicked through their click(), the picture
@@ -36,73 +35,85 @@ inline int heldButtons = 0;
 
 // A pointer event on a box of `kind`, with `button` (1 left, 2 right, 4 middle) pressed or
 // released, and the buttons held (heldButtons).
-inline PointerEvent pointerEvent(PointerEvent::Kind kind, int button, QPoint at)
+inline PointerEvent pointerEvent(PointerEvent::Kind kind, int button, Point at)
 {
     const MouseButton pressed = button == 1   ? MouseButton::Left
                                 : button == 2 ? MouseButton::Right
                                 : button == 4 ? MouseButton::Middle
                                               : MouseButton::None;
-    return {kind,
-            pressed,
-            {(heldButtons & 1) != 0, (heldButtons & 2) != 0, (heldButtons & 4) != 0},
-            {},
-            float(at.x()),
-            float(at.y())};
+    return {
+        kind, pressed,     {(heldButtons & 1) != 0, (heldButtons & 2) != 0, (heldButtons & 4) != 0},
+        {},   float(at.x), float(at.y)};
 }
 
-inline void press(PictureBox* box, int button, QPoint at)
+inline void press(PictureBox* box, int button, Point at)
 {
     heldButtons |= button;
     box->pointer(pointerEvent(PointerEvent::Kind::Press, button, at));
 }
 
 // A move with the buttons held that were pressed and not released.
-inline void moveTo(PictureBox* box, QPoint at)
+inline void moveTo(PictureBox* box, Point at)
 {
     box->pointer(pointerEvent(PointerEvent::Kind::Move, 0, at));
 }
 
-inline void release(PictureBox* box, int button, QPoint at)
+inline void release(PictureBox* box, int button, Point at)
 {
     heldButtons &= ~button;
     box->pointer(pointerEvent(PointerEvent::Kind::Release, button, at));
 }
 
 // A press and its release at one point, without a move.
-inline void clickAt(PictureBox* box, int button, QPoint at)
+inline void clickAt(PictureBox* box, int button, Point at)
 {
     press(box, button, at);
     release(box, button, at);
 }
 
 // A pointer move with no button held.
-inline void hover(PictureBox* box, QPoint at)
+inline void hover(PictureBox* box, Point at)
 {
-    box->pointer({PointerEvent::Kind::Move, MouseButton::None, {}, {}, float(at.x()),
-                  float(at.y())});
+    box->pointer({PointerEvent::Kind::Move, MouseButton::None, {}, {}, float(at.x), float(at.y)});
 }
 
 // A drag with one button: pressed at the first point, moved to each following one, released at
 // the last (a single point is a click without a move).
-inline void drag(PictureBox* box, std::initializer_list<QPoint> path, int button = 1)
+inline void drag(PictureBox* box, std::initializer_list<Point> path, int button = 1)
 {
-    const std::vector<QPoint> points(path);
+    const std::vector<Point> points(path);
     press(box, button, points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
         moveTo(box, points[i]);
     release(box, button, points.back());
 }
 
-inline QRectF qt(const RectF& r)
+// A circle's or rectangle's centre and size, (x, y) and (width, height).
+inline std::pair<double, double> centreOf(const RectF& r)
 {
-    return QRectF(r.left, r.top, r.width, r.height);
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+inline std::pair<double, double> sizeOf(const RectF& r)
+{
+    return {r.width, r.height};
 }
 
-// The canvas pixels of two forms are identical.
-inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
+// A colour of its red, green and blue parts, and one part of a colour.
+constexpr Rgb rgb(int red, int green, int blue)
 {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
+    return 0xFF000000u | Rgb(red) << 16 | Rgb(green) << 8 | Rgb(blue);
+}
+constexpr int redOf(Rgb colour)
+{
+    return int(colour >> 16 & 0xFF);
+}
+constexpr int greenOf(Rgb colour)
+{
+    return int(colour >> 8 & 0xFF);
+}
+constexpr int blueOf(Rgb colour)
+{
+    return int(colour & 0xFF);
 }
 
 // The rows of column x, from top to bottom within [top, bottom], that have the colour.
@@ -137,5 +148,5 @@ inline bool isWhite(Rgb pixel)
 // Ink of black text: every channel well below the white background.
 inline bool isDark(Rgb pixel)
 {
-    return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
+    return redOf(pixel) < 128 && greenOf(pixel) < 128 && blueOf(pixel) < 128;
 }

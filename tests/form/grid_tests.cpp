@@ -29,7 +29,7 @@ TEST(Grid, HasItsLinesAt25PixelSteps)
         EXPECT_EQ(l->X2(), 840);
         EXPECT_EQ(l->Y1(), 25 * i);
         EXPECT_EQ(l->Y2(), 25 * i);
-        EXPECT_EQ(l->BorderColor(), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(l->BorderColor(), rgb(0xC0, 0xC0, 0xC0));
         EXPECT_EQ(l->BorderWidth(), 1);
     }
     for (int i = 0; i < 36; ++i) {
@@ -38,7 +38,7 @@ TEST(Grid, HasItsLinesAt25PixelSteps)
         EXPECT_EQ(l->X2(), 25 * i);
         EXPECT_EQ(l->Y1(), 0);
         EXPECT_EQ(l->Y2(), 625);
-        EXPECT_EQ(l->BorderColor(), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(l->BorderColor(), rgb(0xC0, 0xC0, 0xC0));
         EXPECT_EQ(l->BorderWidth(), 1);
     }
 }
@@ -72,7 +72,7 @@ TEST(Grid, ARightPressOnGamenLeavesAShownGridShown)
 {
     Form1 form(testText());
     form.gridButton->click();
-    clickAt(form.gamen, 2, QPoint(400, 300));
+    clickAt(form.gamen, 2, Point{400, 300});
     EXPECT_TRUE(form.tool.gridShown);
     EXPECT_EQ(visibleInside(form.horizontalGridLines), 19);
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
-{
-    return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
-}
-
 // What the handlers below could change: the table, the buttons, both bitmaps, the lines.
 struct Snapshot {
     explicit Snapshot(const Form1& form)

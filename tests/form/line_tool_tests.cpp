@@ -9,8 +9,8 @@
 
 namespace {
 
-const QColor red(0xFF, 0, 0);
-const QColor yellow(0xFF, 0xFF, 0);
+const Rgb red = rgb(0xFF, 0, 0);
+const Rgb yellow = rgb(0xFF, 0xFF, 0);
 
 struct Ends {
     float x1, y1, x2, y2;
@@ -32,9 +32,9 @@ std::ostream& operator<<(std::ostream& out, const Ends& e)
 }
 
 // A drag on gamen from `from` over a point halfway to `to`.
-void drawOnGamen(Form1& form, QPoint from, QPoint to)
+void drawOnGamen(Form1& form, Point from, Point to)
 {
-    drag(form.gamen, {from, (from + to) / 2, to});
+    drag(form.gamen, {from, Point{(from.x + to.x) / 2, (from.y + to.y) / 2}, to});
 }
 
 std::string ticksOf(const Form1& form)
@@ -115,11 +115,11 @@ TEST(LineTool, SequencesOfSwitchingDrawingAndTicking)
                 break;
             case Action::Draw: {
                 // Each line of a sequence has its own place.
-                const QPoint from(100 + 60 * int(i), 60 + 10 * int(i));
-                const QPoint to(140 + 60 * int(i), 300 - 10 * int(i));
+                const Point from{100 + 60 * int(i), 60 + 10 * int(i)};
+                const Point to{140 + 60 * int(i), 300 - 10 * int(i)};
                 drawOnGamen(form, from, to);
                 drawn[std::size_t(step.drawnInto - 1)] =
-                    Ends{float(from.x()), float(from.y()), float(to.x()), float(to.y())};
+                    Ends{float(from.x), float(from.y), float(to.x), float(to.y)};
                 break;
             }
             case Action::ClickBox:
@@ -210,7 +210,7 @@ TEST(LineTool, TheColourIsGivenAtThePressAndFinishedLinesKeepTheirs)
     press(form.gamen, 1, {100, 300});
     form.lineColourOptions(1)->setValue(true); // 緑
     release(form.gamen, 1, {300, 320});
-    EXPECT_EQ(form.straightLines(2)->BorderColor(), QColor(0, 0, 0xFF));
+    EXPECT_EQ(form.straightLines(2)->BorderColor(), rgb(0, 0, 0xFF));
 }
 
 TEST(LineTool, ARightPressWhileDraggingRedrawsTheCanvasAndTheRightReleaseEndsTheLine)

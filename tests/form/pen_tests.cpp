@@ -141,7 +141,8 @@ TEST(Pen, EraserOptionsShowCursorsAsWideAsTheirStroke)
             EXPECT_EQ(cursor->Visible(), c.shown) << c.name << ", " << which;
             if (c.shown) {
                 EXPECT_EQ(cursor->Width(), c.diameter) << c.name << ", " << which;
-                EXPECT_EQ(qt(cursor->circle()).size(), QSizeF(c.diameter, c.diameter))
+                EXPECT_EQ(sizeOf(cursor->circle()),
+                          std::pair(double(c.diameter), double(c.diameter)))
                     << c.name << ", " << which;
             }
         }
@@ -152,22 +153,22 @@ TEST(Pen, CursorsFollowThePointerShownOrNot)
 {
     Form1 form(testText());
     hover(form.gamen, {300, 200});
-    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(300, 200))
+    EXPECT_EQ(centreOf(form.gamenEraserCursor->circle()), std::pair(300.0, 200.0))
         << "hidden, it follows too";
 
     penOn(form);
     form.penColourOptions(7)->click();
     hover(form.gamen, {410, 330});
-    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(410, 330));
+    EXPECT_EQ(centreOf(form.gamenEraserCursor->circle()), std::pair(410.0, 330.0));
     EXPECT_EQ(form.gamenEraserCursor->Left(), 410 - 12.5f) << "its box centred on the pointer";
     EXPECT_EQ(form.gamenEraserCursor->Top(), 330 - form.gamenEraserCursor->Height() / 2);
     hover(form.hyo, {500, 80});
-    EXPECT_EQ(qt(form.hyoEraserCursor->circle()).center(), QPointF(500, 80));
-    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(410, 330))
+    EXPECT_EQ(centreOf(form.hyoEraserCursor->circle()), std::pair(500.0, 80.0));
+    EXPECT_EQ(centreOf(form.gamenEraserCursor->circle()), std::pair(410.0, 330.0))
         << "each box moves its own";
 
     drag(form.gamen, {{200, 440}, {220, 430}}); // erasing
-    EXPECT_EQ(qt(form.gamenEraserCursor->circle()).center(), QPointF(220, 430));
+    EXPECT_EQ(centreOf(form.gamenEraserCursor->circle()), std::pair(220.0, 430.0));
 }
 
 TEST(Pen, SwitchingThePenOffHidesTheCursorsAndDisablesTheOptions)
@@ -301,7 +302,7 @@ TEST(Pen, TheLineToolHidesTheCanvasCursorButNotTheTableCursor)
         EXPECT_FALSE(form.gamenEraserCursor->Visible()) << c.name;
         EXPECT_TRUE(form.hyoEraserCursor->Visible()) << c.name;
         hover(form.hyo, {700, 100});
-        EXPECT_EQ(qt(form.hyoEraserCursor->circle()).center(), QPointF(700, 100)) << c.name;
+        EXPECT_EQ(centreOf(form.hyoEraserCursor->circle()), std::pair(700.0, 100.0)) << c.name;
         EXPECT_TRUE(form.hyoEraserCursor->Visible()) << c.name;
         strokeOn(form.hyo, kOnHyo);
         EXPECT_TRUE(isWhite(form.hyo->canvas().pixel(350, 85))) << c.name << ": the pen is off";

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-// The result table's columns as the tests write them, where their numbers are printed, and the
-// steps the tests take on the form.
+// The result table's columns as the tests write them, and where their numbers are printed.
 
 struct Column {
     int outer;
@@ -23,7 +22,7 @@ using Columns = std::vector<Column>;
 // (y 20 and 70), the sum 20 px further left (y 120).
 struct PrintedNumber {
     int value;
-    QPoint at;
+    Point at;
 };
 
 inline std::vector<PrintedNumber> numbersOf(const Columns& columns)
@@ -47,8 +46,8 @@ inline PixelCanvas printedTable(const Form1& form, const Columns& columns)
     expected.setFont(hyo.font());
     expected.setTextRenderer(&testText());
     for (const PrintedNumber& n : numbersOf(columns)) {
-        expected.CurrentX = float(n.at.x());
-        expected.CurrentY = float(n.at.y());
+        expected.CurrentX = float(n.at.x);
+        expected.CurrentY = float(n.at.y);
         expected.Print(std::int16_t(n.value));
     }
     return expected;
@@ -74,58 +73,6 @@ inline std::string differences(const PixelCanvas& actual, const PixelCanvas& exp
     return out.str();
 }
 
-enum class Step {
-    Record,
-    TakeBack,
-    Clear,
-    RightPressOnHyo,
-    LeftPressOnHyo,
-    NoteOnHyo, // a left drag on hyo, a red note with the pen on
-    OuterPlus,
-    InnerPlus,
-    PenOn,
-    LineToolOn,
-};
-
-inline const QPoint noteStart(600, 90);
-inline const QPoint noteEnd(700, 90);
-
-inline void perform(Form1& form, Step step)
-{
-    switch (step) {
-    case Step::Record:
-        form.recordButton->click();
-        break;
-    case Step::TakeBack:
-        form.takeBackButton->click();
-        break;
-    case Step::Clear:
-        form.clearTableButton->click();
-        break;
-    case Step::RightPressOnHyo:
-        clickAt(form.hyo, 2, QPoint(800, 40));
-        break;
-    case Step::LeftPressOnHyo:
-        clickAt(form.hyo, 1, QPoint(170, 30));
-        break;
-    case Step::NoteOnHyo:
-        drag(form.hyo, {noteStart, QPoint(650, 90), noteEnd});
-        break;
-    case Step::OuterPlus:
-        form.outerSidesButtons(0)->click();
-        break;
-    case Step::InnerPlus:
-        form.innerSidesButtons(0)->click();
-        break;
-    case Step::PenOn:
-        form.memoButton->click();
-        break;
-    case Step::LineToolOn:
-        form.lineToolButton->click();
-        break;
-    }
-}
-
 // The columns recorded and the buttons, which follow the count: 記録 while fewer than 12,
 // 全消去 and 戻る while there is at least one.
 inline void expectColumns(const Form1& form, const Columns& columns, const std::string& where)
@@ -143,17 +90,6 @@ inline void expectColumns(const Form1& form, const Columns& columns, const std::
     EXPECT_EQ(form.clearTableButton->Enabled(), count > 0) << where << ": 全消去";
     EXPECT_EQ(form.takeBackButton->Enabled(), count > 0) << where << ": 戻る";
 }
-
-struct Then {
-    Step step;
-    Columns columns;        // the table after the step
-    bool noteShown = false; // the pen note is on hyo besides the columns
-};
-
-struct Sequence {
-    const char* name;
-    std::vector<Then> steps;
-};
 
 inline const Column quadTri{4, 3, 1260};
 inline const Column pentTri{5, 3, 1440};

@@ -8,75 +8,7 @@
 #include <string>
 #include <vector>
 
-TEST(ResultTable, SequencesOfRecordTakeBackAndClear)
-{
-    using enum Step;
-    const Sequence sequences[] = {
-        {"recording the starting case prints column 0", {{Record, {quadTri}}}},
-        {"taking back the last column leaves a blank table",
-         {{Record, {quadTri}},
-          {Record, {quadTri, quadTri}},
-          {TakeBack, {quadTri}},
-          {TakeBack, {}}}},
-        {"a column keeps its counts when the figure changes and when it is reprinted",
-         {{Record, {quadTri}},
-          {OuterPlus, {quadTri}},
-          {Record, {quadTri, pentTri}},
-          {OuterPlus, {quadTri, pentTri}},
-          {TakeBack, {quadTri}}}},
-        {"recording after a take-back overwrites the removed slot",
-         {{Record, {quadTri}},
-          {OuterPlus, {quadTri}},
-          {Record, {quadTri, pentTri}},
-          {TakeBack, {quadTri}},
-          {InnerPlus, {quadTri}},
-          {Record, {quadTri, pentQuad}}}},
-        {"clear removes every column and the next record is column 0 again",
-         {{Record, {quadTri}},
-          {OuterPlus, {quadTri}},
-          {OuterPlus, {quadTri}},
-          {Record, {quadTri, hexTri}},
-          {Clear, {}},
-          {Record, {hexTri}}}},
-        {"a take-back wipes the pen notes and reprints the remaining columns",
-         {{PenOn, {}},
-          {Record, {quadTri}},
-          {NoteOnHyo, {quadTri}, true},
-          {Record, {quadTri, quadTri}, true},
-          {TakeBack, {quadTri}}}},
-        {"a clear wipes the pen notes",
-         {{PenOn, {}}, {NoteOnHyo, {}, true}, {Record, {quadTri}, true}, {Clear, {}}}},
-        {"a right press on hyo clears with no tool on",
-         {{Record, {quadTri}}, {Record, {quadTri, quadTri}}, {RightPressOnHyo, {}}}},
-        {"a right press on hyo clears with the pen on",
-         {{PenOn, {}}, {Record, {quadTri}}, {NoteOnHyo, {quadTri}, true}, {RightPressOnHyo, {}}}},
-        {"a right press on hyo clears with the line tool on",
-         {{LineToolOn, {}}, {Record, {quadTri}}, {RightPressOnHyo, {}}}},
-        {"a right press on an empty table leaves it empty", {{RightPressOnHyo, {}}}},
-        {"a left press on hyo leaves the columns, with the pen on or off",
-         {{Record, {quadTri}},
-          {LeftPressOnHyo, {quadTri}},
-          {PenOn, {quadTri}},
-          {LeftPressOnHyo, {quadTri}}}},
-    };
-    for (const Sequence& sequence : sequences) {
-        Form1 form(testText());
-        for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
-            const Then& then = sequence.steps[i];
-            perform(form, then.step);
-            const std::string where = std::string(sequence.name) + ", step " + std::to_string(i);
-            expectColumns(form, then.columns, where);
-            const PixelCanvas& hyo = form.hyo->canvas();
-            if (then.noteShown) {
-                EXPECT_EQ(hyo.pixel(650, 90), QBColor(12)) << where << ": the note is on hyo";
-            } else {
-                const PixelCanvas expected = printedTable(form, then.columns);
-                EXPECT_TRUE(samePixels(hyo, expected))
-                    << where << ": " << differences(hyo, expected);
-            }
-        }
-    }
-}
+// The sequences of 記録, 戻る and 全消去 are lessons (tests/lessons/result-table.lesson).
 
 TEST(ResultTable, TwelveColumnsFillItAndDisableRecording)
 {
@@ -143,7 +75,7 @@ TEST(ResultTable, RecordingOverNotesKeepsTheNotesAroundTheDigits)
         printedText += std::to_string(n.value);
         const int width = text.textWidth(hyo.font(), printedText);
         const int height = int(std::ceil(text.lineHeight(hyo.font())));
-        boxes.push_back({n.at.x(), n.at.y(), n.at.x() + width, n.at.y() + height});
+        boxes.push_back({n.at.x, n.at.y, n.at.x + width, n.at.y + height});
     }
     int outside = 0, notInk = 0, missing = 0, keptInBoxes = 0;
     for (int y = 0; y < hyo.height(); ++y) {

@@ -21,10 +21,10 @@ std::string ticksOf(const Form1& form)
     return ticks;
 }
 
-bool endsAt(const LineObject* line, QPoint from, QPoint to)
+bool endsAt(const LineObject* line, Point from, Point to)
 {
-    return line->X1() == float(from.x()) && line->Y1() == float(from.y()) &&
-           line->X2() == float(to.x()) && line->Y2() == float(to.y());
+    return line->X1() == float(from.x) && line->Y1() == float(from.y) &&
+           line->X2() == float(to.x) && line->Y2() == float(to.y);
 }
 
 } // namespace
@@ -33,13 +33,13 @@ bool endsAt(const LineObject* line, QPoint from, QPoint to)
 // on to (400, 300) and is released at (420, 320).
 TEST(ToolChangeDuringADrag, ALineBeingLaidGetsItsSlotOrGoesWithTheOthers)
 {
-    const QPoint from(200, 100), last(350, 260), released(420, 320);
+    const Point from{200, 100}, last{350, 260}, released{420, 320};
     const struct {
         const char* name;
         int linesBefore; // lines drawn first, into slots 1 and on
         Action action;
         bool kept;         // the line keeps its slot, ticked
-        QPoint endsAt;     // where a kept line ends
+        Point endsAt;      // where a kept line ends
         int lineModeAfter; // after the release
         const char* ticks; // after the release
     } cases[] = {

@@ -2,6 +2,7 @@
 
 #include "canvas/pixel_canvas.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -17,6 +18,13 @@ inline void PrintTo(const PixelRect& r, std::ostream* out)
 inline std::vector<Rgb> pixelsOf(const PixelCanvas& canvas)
 {
     return {canvas.bits(), canvas.bits() + canvas.width() * canvas.height()};
+}
+
+// Two canvases of one size with the same pixels.
+inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
+{
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
 }
 
 inline std::vector<std::pair<int, int>> pixelsIn(const PixelCanvas& canvas, Rgb colour)

@@ -4,6 +4,7 @@
 #include "table/table_print.h"
 
 #include "tests/support/block_text_renderer.h"
+#include "tests/support/canvas_probes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ void printAt(PixelCanvas& canvas, float x, float y, std::int16_t value)
     canvas.CurrentX = x;
     canvas.CurrentY = y;
     canvas.Print(value);
-}
-
-bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
-{
-    return std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
 }
 
 } // namespace

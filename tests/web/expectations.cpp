@@ -7,20 +7,24 @@
 //                 and the file of what gamen shows for it;
 //   shown-gamen-<outer>-<inner>.rgb  what gamen shows, 846 x 462 pixels as R, G, B bytes, row
 //                 by row; shown-hyo-start.rgb what hyo shows at start-up, 1009 x 161;
-//   replays.json  input to replay from start-up on the page (clicks on element ids, and mouse
-//                 drags on a box through whole pixels: a move to the first point, the left
-//                 button pressed there, a move to each further point, the release at the last)
-//                 with the files of what each box shows then, shown-<box>-<replay>.rgb.
-// The boxes' pixels hold no text (the table stays empty), so the form is made with a text
-// renderer that draws and measures nothing: the labels' measured sizes in layout.json are then
-// 0, and the tests take them from the page.
+//   lesson-<lesson>-<line>-<box>.rgb  what the box shows at each "shows" step of each lesson
+//                 of tests/lessons, the core replaying the lesson;
+//   replays.json  the lessons the strokes are replayed from at two device pixel ratios (clicks
+//                 on element ids, and mouse drags on a box through whole pixels) with the files
+//                 of what each box shows at their end, shown-<box>-<lesson>.rgb.
+// The boxes' pixels hold no text (a "shows hyo" step has an empty table), so the form is made
+// with a text renderer that draws and measures nothing: the labels' measured sizes in
+// layout.json are then 0, and the tests take them from the page.
 
+#include "tests/lessons/core_replay.h"
 #include "web/form_json.h"
 #include "widgets/shown_copy.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,63 +43,8 @@ public:
     double lineHeight(const FontSpec&) const override { return 0; }
 };
 
-Control* control(Form1& form, const std::string& id)
-{
-    for (Control* c : form.controls())
-        if (elementId(*c) == id)
-            return c;
-    return nullptr;
-}
-
-// A user's click on the button, option or check box with the element id.
-void click(Form1& form, const std::string& id)
-{
-    if (auto* clickable = dynamic_cast<Clickable*>(control(form, id)))
-        clickable->click();
-}
-
-using Points = std::vector<std::pair<int, int>>;
-
-void drag(PictureBox& box, const Points& points)
-{
-    const auto at = [&points](std::size_t i) {
-        return std::pair<float, float>(float(points[i].first), float(points[i].second));
-    };
-    box.pointer(PointerEvent::move(at(0).first, at(0).second));
-    box.pointer(PointerEvent::press(MouseButton::Left, at(0).first, at(0).second));
-    for (std::size_t i = 1; i < points.size(); ++i)
-        box.pointer(PointerEvent::move(at(i).first, at(i).second, {true, false, false}));
-    box.pointer(PointerEvent::release(MouseButton::Left, at(points.size() - 1).first,
-                                      at(points.size() - 1).second));
-}
-
-// One step of a replay: a click on `click`, or a drag on the box `box`.
-struct Step {
-    std::string click;
-    std::string box;
-    Points points;
-};
-
-struct Replay {
-    std::string name;
-    std::vector<Step> steps;
-};
-
-// Whole pixels only, so that the page's mouse reaches the same points.
-const Replay replays[] = {
-    {"pen-and-eraser",
-     {{"Command3", "", {}},
-      {"", "gamen", {{120, 100}, {300, 181}, {521, 90}, {700, 300}, {845, 461}}},
-      {"Option1_7", "", {}},
-      {"", "gamen", {{200, 80}, {451, 260}, {640, 199}}}}},
-    {"two-lines-on-the-pentagon",
-     {{"Command6_0", "", {}},
-      {"Command5", "", {}},
-      {"Option2_2", "", {}},
-      {"", "gamen", {{50, 400}, {250, 420}}},
-      {"Option2_0", "", {}},
-      {"", "gamen", {{600, 20}, {700, 40}, {800, 60}}}}},
-};
+// The lessons whose strokes the page replays at two device pixel ratios.
+const char* const replayed[] = {"pen-and-eraser", "two-lines-on-the-pentagon"};
 
 bool writeShown(PictureBox& box, const std::string& path)
 {
@@ -119,16 +68,16 @@ std::string quoted(const std::string& s)
     return "\"" + s + "\"";
 }
 
-std::string stepJson(const Step& step)
+std::string stepJson(const LessonStep& step)
 {
-    if (!step.click.empty())
-        return "{\"click\":" + quoted(step.click) + "}";
+    if (step.kind == LessonStep::Kind::Click)
+        return "{\"click\":" + quoted(step.target) + "}";
     std::string points;
-    for (const auto& [x, y] : step.points) {
+    for (const Point p : step.points) {
         points += points.empty() ? "[" : ",[";
-        points += std::to_string(x) + "," + std::to_string(y) + "]";
+        points += std::to_string(p.x) + "," + std::to_string(p.y) + "]";
     }
-    return "{\"box\":" + quoted(step.box) + ",\"drag\":[" + points + "]}";
+    return "{\"box\":" + quoted(step.target) + ",\"drag\":[" + points + "]}";
 }
 
 } // namespace
@@ -158,9 +107,10 @@ int main(int argc, char** argv)
                 clicks.push_back("Command6_0");
         }
         std::string figures = "[";
+        const CoreReplay replay(form);
         for (const std::string& id : clicks) {
             if (!id.empty())
-                click(form, id);
+                form.click(replay.control(id)->id());
             const std::string file = "shown-gamen-" + std::to_string(form.figure.outerCount) + "-" +
                                      std::to_string(form.figure.innerCount) + ".rgb";
             written = writeShown(*form.gamen, folder + file) && written;
@@ -174,26 +124,31 @@ int main(int argc, char** argv)
     }
 
     std::string json = "[";
-    for (const Replay& replay : replays) {
+    for (const Lesson& lesson : readLessons(lessonFolder())) {
         Form1 form(text);
+        CoreReplay replay(form);
         std::string steps;
-        for (const Step& step : replay.steps) {
-            if (step.click.empty())
-                drag(step.box == "gamen" ? *form.gamen : *form.hyo, step.points);
-            else
-                click(form, step.click);
-            steps += steps.empty() ? "" : ",";
-            steps += stepJson(step);
+        for (const LessonStep& step : lesson.steps) {
+            if (step.isInput()) {
+                replay.input(step);
+                steps += (steps.empty() ? "" : ",") + stepJson(step);
+            } else if (step.kind == LessonStep::Kind::Shows && replay.box(step.target)) {
+                const std::string file = "lesson-" + lesson.name + "-" + std::to_string(step.line) +
+                                         "-" + step.target + ".rgb";
+                written = writeShown(*replay.box(step.target), folder + file) && written;
+            }
         }
+        if (std::find(std::begin(replayed), std::end(replayed), lesson.name) == std::end(replayed))
+            continue;
         std::string files;
         for (PictureBox* box : {form.gamen, form.hyo}) {
-            const std::string file = "shown-" + box->name() + "-" + replay.name + ".rgb";
+            const std::string file = "shown-" + box->name() + "-" + lesson.name + ".rgb";
             written = writeShown(*box, folder + file) && written;
             files += files.empty() ? "" : ",";
             files += quoted(box->name()) + ":" + quoted(file);
         }
         json += json.size() > 1 ? ",\n" : "\n";
-        json += "{\"name\":" + quoted(replay.name) + ",\"steps\":[" + steps + "],\"files\":{" +
+        json += "{\"name\":" + quoted(lesson.name) + ",\"steps\":[" + steps + "],\"files\":{" +
                 files + "}}";
     }
     std::ofstream(folder + "replays.json") << json << "\n]\n";

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { engine, launch, open, openBeside, reload, back, nextFrame, canvasRgb, tabScreenshotRgb,
          firstDifference, readExpected, pageFile, withoutStorage } from './page.mjs';
-import { gamen, hyo, blue, red, assertPixels, click } from './lesson.mjs';
+import { gamen, hyo, blue, red, assertPixels, click, drag } from './lesson.mjs';
 import { serve } from './serve.mjs';
 
 const browser = await launch();
@@ -18,15 +18,6 @@ const key = 'polygon-angles-lesson';
 const lines = JSON.parse(await readExpected('replays.json'))
   .find(r => r.name === 'two-lines-on-the-pentagon');
 const blueLine = lines.steps.filter(s => s.drag).map(s => s.drag)[0];
-
-async function drag(tab, box, points) {
-  const at = ([x, y]) => [Math.round(box.x + x), Math.round(box.y + y)];
-  await tab.mouseDown(...at(points[0]));
-  for (const point of points.slice(1))
-    await tab.mouseMove(...at(point));
-  await tab.mouseUp(...at(points.at(-1)));
-  await nextFrame(tab);
-}
 
 // The screen is taken with no element focused (a click focuses its control; a reload focuses
 // none) and the pointer over none, on the form's face between the boxes.

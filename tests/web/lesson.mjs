@@ -36,6 +36,17 @@ export const state = (tab, id) => tab.evaluate(id => {
 // Points from (x0, y) to (x1, y) every 10 pixels.
 export const row = (x0, x1, y) => Array.from({ length: (x1 - x0) / 10 + 1 }, (_, i) => [x0 + 10 * i, y]);
 
+// Drags with the left button through the points (box pixels): pressed at the first, moved to
+// each further one, released at the last.
+export async function drag(tab, box, points) {
+  const at = ([x, y]) => [box.x + x, box.y + y];
+  await tab.mouseDown(...at(points[0]));
+  for (const point of points.slice(1))
+    await tab.mouseMove(...at(point));
+  await tab.mouseUp(...at(points.at(-1)));
+  await nextFrame(tab);
+}
+
 export async function click(tab, id) {
   await tab.click(id);
   await nextFrame(tab);

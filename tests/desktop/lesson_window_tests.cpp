@@ -1,0 +1,111 @@
+// Every lesson of tests/lessons replayed on the desktop window through Qt's input path (QTest
+// clicks on the widgets, presses, moves and releases on the boxes' views): each state as the
+// widgets show it, each pixel and each box as the window shows them against the core's
+// composition of the same form, each table as the form recorded it.
+#include "tests/desktop/desktop_test_support.h"
+#include "tests/desktop/pointer_support.h"
+#include "tests/desktop/shown_support.h"
+#include "tests/form/result_table_support.h"
+#include "tests/lessons/core_replay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<QPoint> pathOf(const LessonStep& step)
+{
+    std::vector<QPoint> path;
+    for (const Point p : step.points)
+        path.emplace_back(p.x, p.y);
+    return path;
+}
+
+void input(Form1Window& window, const CoreReplay& replay, const LessonStep& step)
+{
+    if (step.kind == LessonStep::Kind::Click) {
+        const Control* control = replay.control(step.target);
+        auto* button = qobject_cast<QAbstractButton*>(window.view(control));
+        if (button && control->kind() != ControlKind::CommandButton)
+            clickControl(button);
+        else
+            QTest::mouseClick(window.view(control), Qt::LeftButton);
+    } else {
+        drag(window.view(replay.box(step.target)), pathOf(step),
+             step.button == 1 ? Qt::LeftButton : Qt::RightButton);
+    }
+    QApplication::processEvents();
+}
+
+// What the widget of the control shows against the step's facts.
+std::vector<std::string> stateMismatches(QWidget* view, const LessonStep& step)
+{
+    std::vector<std::string> wrong;
+    const auto* button = qobject_cast<const QAbstractButton*>(view);
+    const int value = button && button->isCheckable() ? int(button->isChecked()) : 0;
+    if (step.enabled && view->isEnabled() != *step.enabled)
+        wrong.push_back("the widget's enabled is " + std::to_string(view->isEnabled()));
+    if (step.bold && view->font().bold() != *step.bold)
+        wrong.push_back("the widget's font is bold: " + std::to_string(view->font().bold()));
+    if (step.value && value != *step.value)
+        wrong.push_back("the widget's value is " + std::to_string(value));
+    if (step.caption && str(view->property("text").toString()) != *step.caption)
+        wrong.push_back("the widget's text is " + str(view->property("text").toString()));
+    return wrong;
+}
+
+std::vector<std::string> pixelMismatches(Form1Window& window, PictureBox* box,
+                                         const LessonStep& step)
+{
+    std::vector<std::string> wrong;
+    const QImage shown = shownImage(window, box);
+    for (const Point p : step.points)
+        if ((shown.pixel(p.x, p.y) | 0xFF000000) != step.colour)
+            wrong.push_back("(" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                            ") is shown as " + str(QString::number(shown.pixel(p.x, p.y), 16)));
+    return wrong;
+}
+
+} // namespace
+
+TEST(Lessons, TheWindowShowsEveryStepAsTheLessonSays)
+{
+    for (const Lesson& lesson : readLessons(lessonFolder())) {
+        DesktopForm desktop;
+        Form1& form = desktop.form;
+        Form1Window& window = desktop.window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        const CoreReplay replay(form);
+        for (const LessonStep& step : lesson.steps) {
+            const std::string where = whereIn(lesson, step);
+            std::vector<std::string> wrong;
+            if (step.isInput()) {
+                input(window, replay, step);
+            } else if (step.kind == LessonStep::Kind::State) {
+                wrong = stateMismatches(window.view(replay.control(step.target)), step);
+            } else if (step.kind == LessonStep::Kind::Pixel) {
+                wrong = pixelMismatches(window, replay.box(step.target), step);
+            } else {
+                if (step.kind == LessonStep::Kind::Table) {
+                    Columns columns;
+                    for (const LessonStep::Column& c : step.columns)
+                        columns.push_back({c.outer, c.inner, c.sum});
+                    expectColumns(form, columns, where);
+                }
+                const std::string difference = shownDifference(window, replay.box(step.target));
+                if (!difference.empty())
+                    wrong.push_back(difference);
+            }
+            for (const std::string& w : wrong)
+                ADD_FAILURE() << where << ": " << w;
+        }
+    }
+}

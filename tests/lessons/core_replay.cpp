@@ -1,0 +1,85 @@
+#include "tests/lessons/core_replay.h"
+
+#include "widgets/shown_copy.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string hex(Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", unsigned(colour & 0xFFFFFF));
+    return text;
+}
+
+} // namespace
+
+Control* CoreReplay::control(const std::string& id) const
+{
+    for (Control* c : window_.controls()) {
+        const std::string name =
+            c->index() < 0 ? c->name() : c->name() + "_" + std::to_string(c->index());
+        if (name == id)
+            return c;
+    }
+    return nullptr;
+}
+
+PictureBox* CoreReplay::box(const std::string& name) const
+{
+    for (PictureBox* b : window_.boxes())
+        if (b->name() == name)
+            return b;
+    return nullptr;
+}
+
+void CoreReplay::input(const LessonStep& step)
+{
+    if (step.kind == LessonStep::Kind::Click) {
+        if (Control* c = control(step.target))
+            window_.click(c->id());
+        return;
+    }
+    PictureBox* on = box(step.target);
+    if (step.kind != LessonStep::Kind::Drag || !on || step.points.empty())
+        return;
+    const MouseButton button = step.button == 1 ? MouseButton::Left : MouseButton::Right;
+    const MouseButtons held{step.button == 1, step.button == 2, false};
+    const auto at = [&](std::size_t i) { return step.points[i]; };
+    window_.pointer(on->boxId(), PointerEvent::move(float(at(0).x), float(at(0).y)));
+    window_.pointer(on->boxId(), PointerEvent::press(button, float(at(0).x), float(at(0).y)));
+    for (std::size_t i = 1; i < step.points.size(); ++i)
+        window_.pointer(on->boxId(), PointerEvent::move(float(at(i).x), float(at(i).y), held));
+    const Point last = step.points.back();
+    window_.pointer(on->boxId(), PointerEvent::release(button, float(last.x), float(last.y)));
+}
+
+std::vector<std::string> CoreReplay::mismatches(const LessonStep& step) const
+{
+    std::vector<std::string> wrong;
+    if (step.kind == LessonStep::Kind::State) {
+        const Control* c = control(step.target);
+        if (!c)
+            return {"no control " + step.target};
+        const ControlState state = c->state();
+        if (step.enabled && state.enabled != *step.enabled)
+            wrong.push_back("enabled is " + std::to_string(state.enabled));
+        if (step.bold && state.bold != *step.bold)
+            wrong.push_back("bold is " + std::to_string(state.bold));
+        if (step.value && state.value != *step.value)
+            wrong.push_back("value is " + std::to_string(state.value));
+        if (step.caption && state.caption != *step.caption)
+            wrong.push_back("caption is " + state.caption);
+    } else if (step.kind == LessonStep::Kind::Pixel) {
+        PictureBox* b = box(step.target);
+        if (!b)
+            return {"no box " + step.target};
+        const PixelCanvas shown = composedBox(*b);
+        for (const Point p : step.points)
+            if (shown.pixel(p.x, p.y) != step.colour)
+                wrong.push_back("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " +
+                                hex(shown.pixel(p.x, p.y)));
+    }
+    return wrong;
+}
