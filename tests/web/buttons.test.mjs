@@ -40,7 +40,10 @@ test('a right click on either box opens no context menu and nothing but the core
   // What the page's own handlers left of each context menu event, seen last, on the window.
   await page.evaluate(() => {
     window.menus = [];
+    window.presses = [];
     addEventListener('contextmenu', e => menus.push({ on: e.target.id, prevented: e.defaultPrevented }));
+    // A press the page leaves to the browser would also select text and move the focus.
+    addEventListener('pointerdown', e => presses.push({ on: e.target.id, prevented: e.defaultPrevented }));
   });
   const focused = () => page.evaluate(() => [document.activeElement.tagName, getSelection().toString()]);
   const before = await focused();
@@ -50,6 +53,8 @@ test('a right click on either box opens no context menu and nothing but the core
   }
   await nextFrame(page);
   assert.deepEqual(await page.evaluate(() => menus),
+                   [{ on: 'gamen', prevented: true }, { on: 'hyo', prevented: true }]);
+  assert.deepEqual(await page.evaluate(() => presses),
                    [{ on: 'gamen', prevented: true }, { on: 'hyo', prevented: true }]);
   assert.deepEqual(await focused(), before, 'the focus (on メモ) and the selection (none)');
   assert.equal(await page.isDisabled('#Command9'), true, 'the table cleared');
