@@ -79,7 +79,6 @@ const pageElements = (() => {
         return { el };
       },
       show(control, s) {
-        showFont(control, s);
         setText(control.el, s.caption);
         control.el.disabled = !s.enabled;
       },
@@ -87,21 +86,18 @@ const pageElements = (() => {
     option: { make: makeMarked('radio'), show: showMarked },
     check: { make: makeMarked('checkbox'), show: showMarked },
     label: {
-      make() {
+      make(front, c) {
         const el = document.createElement('div');
         el.className = 'label';
-        el.append(document.createElement('span'));
+        el.style.color = c.fore;
+        el.style.background = c.back;
+        const span = document.createElement('span');
+        if (c.stretch !== 100)
+          span.style.transform = `scaleX(${c.stretch / 100})`;
+        el.append(span);
         return { el };
       },
-      show(control, s) {
-        const { el, data } = control;
-        showFont(control, s);
-        el.style.color = data.fore;
-        el.style.background = data.back;
-        const span = el.firstChild;
-        setText(span, s.caption);
-        span.style.transform = data.stretch === 100 ? '' : `scaleX(${data.stretch / 100})`;
-      },
+      show: (control, s) => setText(control.el.firstChild, s.caption),
     },
     box: {
       make(front, c, id, boxes) {
@@ -134,7 +130,6 @@ const pageElements = (() => {
 
   function showMarked(control, s) {
     const { el, input } = control;
-    showFont(control, s);
     setText(el.lastChild, s.caption);
     input.disabled = !s.enabled;
     input.checked = s.value !== 0;
@@ -301,6 +296,8 @@ const pageElements = (() => {
     control.data = Object.assign({}, control.data, s);
     place(control.el, s);
     showAccessible(control, control.data);
+    if (control.data.kind !== 'box')
+      showFont(control, s);
     kinds[control.data.kind].show(control, s);
   }
 
