@@ -5,6 +5,7 @@
 // box at a "same" step as the window showed it at the mark.
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
+#include "tests/desktop/shown_form.h"
 #include "tests/desktop/shown_support.h"
 #include "tests/form/result_table_support.h"
 #include "tests/lessons/core_replay.h"
@@ -90,12 +91,10 @@ std::vector<std::string> pixelMismatches(Form1Window& window, PictureBox* box,
 TEST(Lessons, TheWindowShowsEveryStepAsTheLessonSays)
 {
     for (const Lesson& lesson : readLessons(lessonFolder())) {
-        DesktopForm desktop;
+        ShownForm desktop;
+        ASSERT_TRUE(desktop.active);
         Form1& form = desktop.form;
         Form1Window& window = desktop.window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::processEvents();
         const CoreReplay replay(form);
         ASSERT_EQ(unknownNames(lesson, replay), std::vector<std::string>{});
         std::map<std::string, std::map<std::string, QImage>> marks;
