@@ -1,5 +1,4 @@
-#include "desktop/form1_window.h"
-#include "desktop/qt_text_renderer.h"
+#include "tests/desktop/shown_form.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -25,24 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 enum class Timed { Handler, HandlerAndPaint };
-
-// Delivers the pending update requests: paintEvent of every dirty widget, then the flush of the
-// backing store.
-void paintPending()
-{
-    QCoreApplication::processEvents();
-}
-
-struct ShownForm {
-    QtTextRenderer text;
-    Form1 form{text};
-    Form1Window window{form};
-    ShownForm()
-    {
-        window.show();
-        paintPending();
-    }
-};
 
 // Runs `prepare` untimed, paints, then times `step` (and its paint when asked).
 void timeSteps(benchmark::State& state, Timed timed, const std::function<void()>& prepare,

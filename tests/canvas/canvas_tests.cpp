@@ -1,4 +1,5 @@
 #include "canvas/pixel_canvas.h"
+#include "tests/support/canvas_grid.h"
 #include "tests/support/canvas_probes.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ const Rgb kBlue = QBColor(9);
 const Rgb kRed = QBColor(12);
 const Rgb kWhite = QBColor(15);
 
-// Grid letters: '#' black (the border), '.' white (empty), 'g' grey (the fill), 'r' red.
+// Grid letters (tests/support/canvas_grid.h): '#' black (the border), '.' white (empty), 'g'
+// grey (the fill), 'r' red.
 Rgb colourOf(char c)
 {
     switch (c) {
@@ -41,19 +43,6 @@ Rgb colourOf(char c)
     }
 }
 
-char letterOf(Rgb p)
-{
-    if (p == kBlack)
-        return '#';
-    if (p == kWhite)
-        return '.';
-    if (p == kGrey)
-        return 'g';
-    if (p == kRed)
-        return 'r';
-    return '?';
-}
-
 PixelCanvas canvasFrom(const Grid& grid)
 {
     PixelCanvas canvas(int(grid.front().size()), int(grid.size()), kWhite);
@@ -61,15 +50,6 @@ PixelCanvas canvasFrom(const Grid& grid)
         for (int x = 0; x < canvas.width(); ++x)
             canvas.bits()[y * canvas.width() + x] = colourOf(grid[std::size_t(y)][std::size_t(x)]);
     return canvas;
-}
-
-Grid gridOf(const PixelCanvas& canvas)
-{
-    Grid grid(std::size_t(canvas.height()), std::string(std::size_t(canvas.width()), ' '));
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            grid[std::size_t(y)][std::size_t(x)] = letterOf(canvas.pixel(x, y));
-    return grid;
 }
 
 // Both grids side by side, the rows that differ marked.

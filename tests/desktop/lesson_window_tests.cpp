@@ -1,9 +1,11 @@
 // Every lesson of tests/lessons replayed on the desktop window through Qt's input path (QTest
-// clicks on the widgets, presses, moves and releases on the boxes' views): each state as the
-// widgets show it, each pixel and each box as the window shows them against the core's
-// composition of the same form, each table as the form recorded it.
+// clicks, touches and Space on the widgets, presses, moves and releases or a finger on the
+// boxes' views): each state as the widgets show it, each pixel and each box as the window shows
+// them against the core's composition of the same form, each table as the form recorded it, each
+// box at a "same" step as the window showed it at the mark.
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
+#include "tests/desktop/shown_form.h"
 #include "tests/desktop/shown_support.h"
 #include "tests/form/result_table_support.h"
 #include "tests/lessons/core_replay.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,13 +32,24 @@ std::vector<QPoint> pathOf(const LessonStep& step)
 
 void input(Form1Window& window, const CoreReplay& replay, const LessonStep& step)
 {
+    using By = LessonStep::By;
     if (step.kind == LessonStep::Kind::Click) {
         const Control* control = replay.control(step.target);
-        auto* button = qobject_cast<QAbstractButton*>(window.view(control));
-        if (button && control->kind() != ControlKind::CommandButton)
-            clickControl(button);
-        else
-            QTest::mouseClick(window.view(control), Qt::LeftButton);
+        QWidget* view = window.view(control);
+        auto* button = qobject_cast<QAbstractButton*>(view);
+        const QPoint at = button && control->kind() != ControlKind::CommandButton
+                              ? clickPoint(button)
+                              : view->rect().center();
+        if (step.by == By::Keyboard) {
+            view->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(view, Qt::Key_Space);
+        } else if (step.by == By::Finger) {
+            touchDrag(view, {at});
+        } else {
+            QTest::mouseClick(view, Qt::LeftButton, {}, at);
+        }
+    } else if (step.by == By::Finger) {
+        touchDrag(window.view(replay.box(step.target)), pathOf(step));
     } else {
         drag(window.view(replay.box(step.target)), pathOf(step),
              step.button == 1 ? Qt::LeftButton : Qt::RightButton);
@@ -77,18 +91,25 @@ std::vector<std::string> pixelMismatches(Form1Window& window, PictureBox* box,
 TEST(Lessons, TheWindowShowsEveryStepAsTheLessonSays)
 {
     for (const Lesson& lesson : readLessons(lessonFolder())) {
-        DesktopForm desktop;
+        ShownForm desktop;
+        ASSERT_TRUE(desktop.active);
         Form1& form = desktop.form;
         Form1Window& window = desktop.window;
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QApplication::processEvents();
         const CoreReplay replay(form);
+        ASSERT_EQ(unknownNames(lesson, replay), std::vector<std::string>{});
+        std::map<std::string, std::map<std::string, QImage>> marks;
         for (const LessonStep& step : lesson.steps) {
             const std::string where = whereIn(lesson, step);
             std::vector<std::string> wrong;
             if (step.isInput()) {
                 input(window, replay, step);
+            } else if (step.kind == LessonStep::Kind::Mark) {
+                for (PictureBox* box : form.boxes())
+                    marks[step.target][box->name()] = shownImage(window, box);
+            } else if (step.kind == LessonStep::Kind::Same) {
+                if (shownImage(window, replay.box(step.target)) !=
+                    marks.at(step.mark).at(step.target))
+                    wrong.push_back("the window shows it otherwise than at the mark");
             } else if (step.kind == LessonStep::Kind::State) {
                 wrong = stateMismatches(window.view(replay.control(step.target)), step);
             } else if (step.kind == LessonStep::Kind::Pixel) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -36,15 +37,40 @@ inline void drag(QWidget* box, const std::vector<QPoint>& points,
     QTest::mouseRelease(box, button, {}, points.back());
 }
 
-// Clicks an option button or a check box where a user would, on its indicator and caption.
-inline void clickControl(QAbstractButton* control)
+// Where a user clicks an option button or a check box: the middle of its indicator and caption.
+inline QPoint clickPoint(QAbstractButton* control)
 {
     QStyleOptionButton option;
     option.initFrom(control);
     option.text = control->text();
     const bool checkBox = qobject_cast<QCheckBox*>(control) != nullptr;
-    const QRect area = control->style()->subElementRect(checkBox ? QStyle::SE_CheckBoxClickRect
-                                                                 : QStyle::SE_RadioButtonClickRect,
-                                                        &option, control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, area.center());
+    return control->style()
+        ->subElementRect(checkBox ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                         &option, control)
+        .center();
+}
+
+// Clicks an option button or a check box where a user would, on its indicator and caption.
+inline void clickControl(QAbstractButton* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, clickPoint(control));
+}
+
+// A touch screen for QTest's touch events, made once.
+inline QPointingDevice* touchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+// One finger down at the first point of the widget, moved through the others, lifted at the last,
+// sent to its shown window through Qt's input path.
+inline void touchDrag(QWidget* widget, const std::vector<QPoint>& points)
+{
+    QWidget* window = widget->window();
+    const auto at = [&](QPoint p) { return widget->mapTo(window, p); };
+    QTest::touchEvent(window, touchScreen()).press(0, at(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        QTest::touchEvent(window, touchScreen()).move(0, at(points[i]));
+    QTest::touchEvent(window, touchScreen()).release(0, at(points.back()));
 }

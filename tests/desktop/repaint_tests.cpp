@@ -1,4 +1,5 @@
 #include "tests/desktop/desktop_test_support.h"
+#include "tests/desktop/shown_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,12 +49,6 @@ private:
     QWidget* widget_;
 };
 
-// One pass of the event loop, as between two user actions: it must paint all that is pending.
-void paintPending()
-{
-    QApplication::processEvents();
-}
-
 std::string nameOf(const Control* control)
 {
     return control->index() < 0 ? control->name()
@@ -68,18 +63,6 @@ QImage shown(QWidget& window)
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
-
-// The window shown, active and painted after the set-up `before`.
-struct ShownForm : DesktopForm {
-    explicit ShownForm(void (*before)(Form1&))
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        before(form);
-        window.showUpdate(form.takeUpdate());
-        paintPending();
-    }
-};
 
 QImage freshPaint(QWidget& widget)
 {
@@ -161,6 +144,7 @@ TEST(Repaints, AClickPaintsEachButtonOnceAndOnlyWhereItsLookChanged)
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.name);
         ShownForm shownForm(click.before);
+        ASSERT_TRUE(shownForm.active);
         Form1& form = shownForm.form;
         Form1Window& window = shownForm.window;
 
@@ -259,6 +243,7 @@ TEST(Repaints, ABoxRepaintedInPiecesShowsWhatItShowedBefore)
     for (const Pieces& piece : pieces) {
         SCOPED_TRACE(piece.name);
         ShownForm shownForm(piece.before);
+        ASSERT_TRUE(shownForm.active);
         Form1Window& window = shownForm.window;
         QWidget* box = window.view(piece.box(shownForm.form));
         box->update();
@@ -297,6 +282,7 @@ QImage plainLabel(const QLabel& view)
 TEST(Repaints, LabelsShowTheirCaptionsAsQLabelPaintsThem)
 {
     ShownForm shownForm([](Form1&) {});
+    ASSERT_TRUE(shownForm.active);
     Form1& form = shownForm.form;
     Form1Window& window = shownForm.window;
     const struct {

@@ -1,11 +1,8 @@
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
 
-#include <QPointingDevice>
-
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 // A finger or a pen on an interactive whiteboard arrives as touch events. No widget of the window
@@ -15,30 +12,12 @@
 // coordinates) and look at what the window did.
 namespace {
 
-QPointingDevice* touchScreen()
-{
-    static QPointingDevice* device = QTest::createTouchDevice();
-    return device;
-}
-
 class Touch : public testing::Test {
 protected:
     void SetUp() override
     {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    QPoint inWindow(QWidget* widget, QPoint at) { return widget->mapTo(&window, at); }
-
-    // One finger down at the first point, moved through the others, lifted at the last.
-    void touchDrag(QWidget* widget, std::initializer_list<QPoint> path)
-    {
-        const std::vector<QPoint> points(path);
-        QTest::touchEvent(&window, touchScreen()).press(0, inWindow(widget, points.front()));
-        for (std::size_t i = 1; i < points.size(); ++i)
-            QTest::touchEvent(&window, touchScreen()).move(0, inWindow(widget, points[i]));
-        QTest::touchEvent(&window, touchScreen()).release(0, inWindow(widget, points.back()));
     }
 
     void tap(QWidget* widget) { touchDrag(widget, {widget->rect().center()}); }

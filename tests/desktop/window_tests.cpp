@@ -1,5 +1,6 @@
 #include "tests/desktop/desktop_test_support.h"
 #include "tests/desktop/pointer_support.h"
+#include "tests/desktop/shown_form.h"
 
 #include "canvas/rgb.h"
 
@@ -17,12 +18,10 @@
 // note, yet the box shows white where the bitmap is.
 TEST(StartUp, TableHoldsNoBufferYetShowsWhite)
 {
-    DesktopForm desktop;
+    ShownForm desktop;
+    ASSERT_TRUE(desktop.active);
     Form1& form = desktop.form;
     Form1Window& window = desktop.window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
     EXPECT_TRUE(form.hyo->canvas().blank());
     const QImage shown = window.view(form.hyo)->grab().toImage();
     EXPECT_TRUE(form.hyo->canvas().blank()) << "painting the box made the buffer";

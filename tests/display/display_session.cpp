@@ -86,6 +86,12 @@ void DisplaySession::dragThrough(const QList<QPoint>& points, int button) const
     run("xdotool", {"mouseup", QString::number(button)});
 }
 
+void DisplaySession::pressSpace(int x, int y) const
+{
+    dragThrough({QPoint(x, y), QPoint(2, 2)});
+    run("xdotool", {"key", "space"});
+}
+
 void DisplaySession::unmapWindow() const
 {
     run("xdotool", {"windowunmap", "--sync", windowId_});

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 // The program running on the current X display, found by its caption, with real clicks and
@@ -23,6 +24,9 @@ public:
     // Pressed at the first point with the button (1 left, 3 right), moved to each further one,
     // released at the last.
     void dragThrough(const QList<QPoint>& points, int button = 1) const;
+    // Space with the keyboard's focus on the control at (x, y): the button pressed there and
+    // released off it, which focuses it without a click, then Space.
+    void pressSpace(int x, int y) const;
     // Everything the program wrote to stderr so far.
     QString errors();
     bool waitForExit();
@@ -52,4 +56,18 @@ inline bool hasInk(const QImage& shot, QRect box)
             if (qGray(shot.pixel(x, y)) < 96)
                 return true;
     return false;
+}
+
+// Whether box A of one shot holds the same pixels as box B, of its size, of another (or the same)
+// shot; a box that is not wholly on its shot holds nothing the same.
+inline bool samePixels(const QImage& a, QRect boxA, const QImage& b, QRect boxB)
+{
+    if (!a.rect().contains(boxA) ||
+        !b.rect().contains(boxB.topLeft() + QPoint(boxA.width() - 1, boxA.height() - 1)))
+        return false;
+    for (int y = 0; y < boxA.height(); ++y)
+        for (int x = 0; x < boxA.width(); ++x)
+            if (a.pixel(boxA.topLeft() + QPoint(x, y)) != b.pixel(boxB.topLeft() + QPoint(x, y)))
+                return false;
+    return true;
 }

@@ -277,16 +277,6 @@ Check sameAs(const QImage& reference, QRect box, const std::string& what)
             }};
 }
 
-// Whether two boxes, possibly of two shots, hold the same pixels (the same text printed).
-bool samePixels(const QImage& a, QRect boxA, const QImage& b, QRect boxB)
-{
-    for (int y = 0; y < boxA.height(); ++y)
-        for (int x = 0; x < boxA.width(); ++x)
-            if (a.pixel(boxA.topLeft() + QPoint(x, y)) != b.pixel(boxB.topLeft() + QPoint(x, y)))
-                return false;
-    return true;
-}
-
 void append(std::vector<Check>& to, const std::vector<Check>& more)
 {
     to.insert(to.end(), more.begin(), more.end());

@@ -1,7 +1,9 @@
 // Every lesson of tests/lessons replayed on the real program with real input (xdotool) and
 // checked on screenshots: each pixel and each box against the core's form replaying the same
-// lesson beside it, each table by where its columns print. What the widgets' states are is the
-// window's replay (tests/desktop); the screen shows no more of them than their pixels.
+// lesson beside it, each table by where its columns print, each box at a "same" step against the
+// shot at the mark. xdotool has no finger: a tap is a click, a touch drag the left button's. What
+// the widgets' states are is the window's replay (tests/desktop); the screen shows no more of them
+// than their pixels.
 #include "tests/display/display_session.h"
 #include "tests/lessons/core_replay.h"
 #include "tests/support/test_text.h"
@@ -16,7 +18,9 @@
 #include <QThread>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -109,11 +113,29 @@ TEST(RealDisplay, TheLessons)
         ASSERT_TRUE(eventually(
             session, [&](const QImage& s) { return differing(s, *core.gamen, core) == 0; }, shot))
             << lesson.name << ": the start-up screen";
+        std::map<std::string, QImage> marks;
         for (const LessonStep& step : lesson.steps) {
             const std::string where = whereIn(lesson, step);
             if (step.kind == LessonStep::Kind::Click) {
                 const QPoint at = clickPoint(*replay.control(step.target));
-                session.click(at.x(), at.y());
+                if (step.by == LessonStep::By::Keyboard)
+                    session.pressSpace(at.x(), at.y());
+                else
+                    session.click(at.x(), at.y());
+            } else if (step.kind == LessonStep::Kind::Mark) {
+                // Two shots alike: the screen has settled.
+                QImage last = session.screenshot();
+                EXPECT_TRUE(eventually(
+                    session, [&](const QImage& s) { return std::exchange(last, s) == s; }, shot))
+                    << where << ": the screen does not settle";
+                marks[step.target] = shot;
+            } else if (step.kind == LessonStep::Kind::Same) {
+                const QRect place = placeOf(*replay.box(step.target));
+                const QImage& marked = marks.at(step.mark);
+                EXPECT_TRUE(eventually(
+                    session, [&](const QImage& s) { return samePixels(s, place, marked, place); },
+                    shot))
+                    << where << ": the box differs from the shot at the mark";
             } else if (step.kind == LessonStep::Kind::Drag) {
                 const QPoint origin = placeOf(*replay.box(step.target)).topLeft();
                 QList<QPoint> path;

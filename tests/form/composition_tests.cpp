@@ -1,4 +1,5 @@
 #include "tests/form/form_test_support.h"
+#include "tests/support/canvas_grid.h"
 #include "widgets/shown_copy.h"
 
 #include <gtest/gtest.h>
@@ -20,31 +21,6 @@ const Rgb kBlack = QBColor(0);
 const Rgb kRed = QBColor(12);
 const Rgb kBlue = QBColor(9);
 const Rgb kGrey = QBColor(7);
-
-char letterOf(Rgb p)
-{
-    if (p == kWhite)
-        return '.';
-    if (p == kBlack)
-        return '#';
-    if (p == kRed)
-        return 'r';
-    if (p == kBlue)
-        return 'b';
-    return p == kGrey ? 'g' : '?';
-}
-
-std::vector<std::string> gridOf(const PixelCanvas& canvas)
-{
-    std::vector<std::string> rows;
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < canvas.width(); ++x)
-            row += letterOf(canvas.pixel(x, y));
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 // The first pixel where the two differ, or nothing.
 std::optional<std::string> firstDifference(const std::vector<Rgb>& actual,

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,26 +50,6 @@ inline PixelCanvas printedTable(const Form1& form, const Columns& columns)
         expected.Print(std::int16_t(n.value));
     }
     return expected;
-}
-
-// How many pixels differ and where the first one is, for a failure message.
-inline std::string differences(const PixelCanvas& actual, const PixelCanvas& expected)
-{
-    int count = 0;
-    int firstX = -1, firstY = -1;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    }
-    std::ostringstream out;
-    out << count << " pixels differ";
-    if (count > 0)
-        out << ", the first at (" << firstX << ", " << firstY << ")";
-    return out.str();
 }
 
 // The columns recorded and the buttons, which follow the count: 記録 while fewer than 12,

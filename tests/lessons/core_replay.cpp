@@ -1,7 +1,9 @@
 #include "tests/lessons/core_replay.h"
 
+#include "tests/support/canvas_probes.h"
 #include "widgets/shown_copy.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -55,10 +57,18 @@ void CoreReplay::input(const LessonStep& step)
     window_.pointer(on->boxId(), PointerEvent::release(button, float(last.x), float(last.y)));
 }
 
-std::vector<std::string> CoreReplay::mismatches(const LessonStep& step) const
+std::vector<std::string> CoreReplay::mismatches(const LessonStep& step)
 {
     std::vector<std::string> wrong;
-    if (step.kind == LessonStep::Kind::State) {
+    if (step.kind == LessonStep::Kind::Mark) {
+        for (PictureBox* b : window_.boxes())
+            marks_[step.target].insert_or_assign(b->name(), composedBox(*b));
+    } else if (step.kind == LessonStep::Kind::Same) {
+        const PixelCanvas shown = composedBox(*box(step.target));
+        const PixelCanvas& marked = marks_.at(step.mark).at(step.target);
+        if (!samePixels(shown, marked))
+            wrong.push_back("since the mark, " + differences(shown, marked));
+    } else if (step.kind == LessonStep::Kind::State) {
         const Control* c = control(step.target);
         if (!c)
             return {"no control " + step.target};
@@ -82,4 +92,25 @@ std::vector<std::string> CoreReplay::mismatches(const LessonStep& step) const
                                 hex(shown.pixel(p.x, p.y)));
     }
     return wrong;
+}
+
+std::vector<std::string> unknownNames(const Lesson& lesson, const CoreReplay& replay)
+{
+    using Kind = LessonStep::Kind;
+    std::vector<std::string> unknown;
+    std::vector<std::string> marks;
+    for (const LessonStep& step : lesson.steps) {
+        const bool namesControl = step.kind == Kind::Click || step.kind == Kind::State;
+        const bool namesBox = step.kind != Kind::Mark && !namesControl;
+        if (namesControl && !replay.control(step.target))
+            unknown.push_back(whereIn(lesson, step) + ": no control " + step.target);
+        if (namesBox && !replay.box(step.target))
+            unknown.push_back(whereIn(lesson, step) + ": no box " + step.target);
+        if (step.kind == Kind::Mark)
+            marks.push_back(step.target);
+        if (step.kind == Kind::Same &&
+            std::find(marks.begin(), marks.end(), step.mark) == marks.end())
+            unknown.push_back(whereIn(lesson, step) + ": no mark " + step.mark + " before it");
+    }
+    return unknown;
 }

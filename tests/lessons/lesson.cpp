@@ -8,9 +8,29 @@
 
 namespace {
 
+// A line that cannot be read, as "<lesson>, line <n>: <why>"; the lesson's name is added where
+// the line is read (parseLessons).
+struct Unreadable {
+    int line;
+    std::string why;
+};
+
 [[noreturn]] void fail(int line, const std::string& why)
 {
-    throw std::runtime_error("lesson line " + std::to_string(line) + ": " + why);
+    throw Unreadable{line, why};
+}
+
+long numberOf(const std::string& word, int base, int line)
+{
+    std::size_t end = 0;
+    long n = 0;
+    try {
+        n = std::stol(word, &end, base);
+    } catch (const std::logic_error&) {
+    }
+    if (word.empty() || end != word.size())
+        fail(line, "not a number: " + word);
+    return n;
 }
 
 Point pointOf(const std::string& word, int line)
@@ -53,7 +73,7 @@ void readState(LessonStep& step, std::istringstream& in, int line)
         else if (key == "bold")
             step.bold = value == "1";
         else if (key == "value")
-            step.value = std::stoi(value);
+            step.value = int(numberOf(value, 10, line));
         else
             fail(line, "no such fact: " + key);
     }
@@ -63,6 +83,7 @@ LessonStep stepOf(const std::string& verb, std::istringstream& in, int line)
 {
     LessonStep step;
     step.line = line;
+    step.verb = verb;
     if (!(in >> step.target))
         fail(line, verb + " names nothing");
     if (verb == "state") {
@@ -77,20 +98,29 @@ LessonStep stepOf(const std::string& verb, std::istringstream& in, int line)
         for (std::size_t i = first; i < end; ++i)
             step.points.push_back(pointOf(words[i], line));
     };
-    if (verb == "click") {
+    if (verb == "click" || verb == "tap") {
         step.kind = LessonStep::Kind::Click;
+        step.by = verb == "tap" ? LessonStep::By::Finger : LessonStep::By::Mouse;
+        if (!words.empty())
+            fail(line, verb + " takes one control");
+    } else if (verb == "key") {
+        step.kind = LessonStep::Kind::Click;
+        step.by = LessonStep::By::Keyboard;
+        if (words != std::vector<std::string>{"space"})
+            fail(line, "a key is: key <control> space");
     } else if (verb == "drag") {
         step.kind = LessonStep::Kind::Drag;
-        if (words.size() < 2 || (words[0] != "left" && words[0] != "right"))
-            fail(line, "a drag is: drag <box> <left|right> x,y ...");
-        step.button = words[0] == "left" ? 1 : 2;
+        if (words.size() < 2 || (words[0] != "left" && words[0] != "right" && words[0] != "touch"))
+            fail(line, "a drag is: drag <box> <left|right|touch> x,y ...");
+        step.button = words[0] == "right" ? 2 : 1;
+        step.by = words[0] == "touch" ? LessonStep::By::Finger : LessonStep::By::Mouse;
         restAsPoints(1, words.size());
     } else if (verb == "pixel") {
         step.kind = LessonStep::Kind::Pixel;
         if (words.size() < 2 || words.back().size() != 6)
             fail(line, "a probe is: pixel <box> x,y ... rrggbb");
         restAsPoints(0, words.size() - 1);
-        step.colour = 0xFF000000u | Rgb(std::stoul(words.back(), nullptr, 16));
+        step.colour = 0xFF000000u | Rgb(numberOf(words.back(), 16, line));
     } else if (verb == "table") {
         step.kind = LessonStep::Kind::Table;
         // "table none" for an empty table, since the target is the first word.
@@ -102,8 +132,15 @@ LessonStep stepOf(const std::string& verb, std::istringstream& in, int line)
             else if (word != "none")
                 step.columns.push_back(columnOf(word, line));
         }
-    } else if (verb == "shows") {
-        step.kind = LessonStep::Kind::Shows;
+    } else if (verb == "shows" || verb == "mark") {
+        step.kind = verb == "shows" ? LessonStep::Kind::Shows : LessonStep::Kind::Mark;
+        if (!words.empty())
+            fail(line, verb + " takes one word");
+    } else if (verb == "same") {
+        step.kind = LessonStep::Kind::Same;
+        if (words.size() != 2 || words[0] != "as")
+            fail(line, "a comparison is: same <box> as <label>");
+        step.mark = words[1];
     } else {
         fail(line, "no such step: " + verb);
     }
@@ -117,22 +154,27 @@ std::vector<Lesson> parseLessons(const std::string& text)
     std::vector<Lesson> lessons;
     std::istringstream lines(text);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        line = line.substr(0, line.find('#'));
-        std::istringstream in(line);
-        std::string verb;
-        if (!(in >> verb))
-            continue;
-        if (verb == "lesson") {
-            lessons.push_back({});
-            if (!(in >> lessons.back().name))
-                fail(number, "a lesson without a name");
-        } else if (lessons.empty()) {
-            fail(number, "a step before the first lesson");
-        } else {
-            lessons.back().steps.push_back(stepOf(verb, in, number));
+    try {
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            line = line.substr(0, line.find('#'));
+            std::istringstream in(line);
+            std::string verb;
+            if (!(in >> verb))
+                continue;
+            if (verb == "lesson") {
+                lessons.push_back({});
+                if (!(in >> lessons.back().name))
+                    fail(number, "a lesson without a name");
+            } else if (lessons.empty()) {
+                fail(number, "a step before the first lesson");
+            } else {
+                lessons.back().steps.push_back(stepOf(verb, in, number));
+            }
         }
+    } catch (const Unreadable& e) {
+        const std::string lesson = lessons.empty() ? "" : lessons.back().name + ", ";
+        throw std::runtime_error(lesson + "line " + std::to_string(e.line) + ": " + e.why);
     }
     return lessons;
 }
@@ -166,7 +208,6 @@ std::string lessonFolder()
 
 std::string whereIn(const Lesson& lesson, const LessonStep& step)
 {
-    static const char* const verbs[] = {"click", "drag", "state", "pixel", "table", "shows"};
-    return lesson.name + ", line " + std::to_string(step.line) + " (" + verbs[int(step.kind)] +
-           " " + step.target + ")";
+    return lesson.name + ", line " + std::to_string(step.line) + " (" + step.verb + " " +
+           step.target + ")";
 }

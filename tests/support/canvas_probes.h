@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,27 @@ inline bool samePixels(const PixelCanvas& a, const PixelCanvas& b)
 {
     return a.width() == b.width() && a.height() == b.height() &&
            std::equal(a.bits(), a.bits() + a.width() * a.height(), b.bits());
+}
+
+// How many pixels of two canvases of one size differ and where the first one is, for a failure
+// message.
+inline std::string differences(const PixelCanvas& actual, const PixelCanvas& expected)
+{
+    int count = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y) && count++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    std::ostringstream out;
+    out << count << " pixels differ";
+    if (count > 0)
+        out << ", the first at (" << firstX << ", " << firstY << ")";
+    return out.str();
 }
 
 inline std::vector<std::pair<int, int>> pixelsIn(const PixelCanvas& canvas, Rgb colour)

@@ -1,7 +1,9 @@
 // The lessons of tests/lessons (the format is described in tests/lessons/lesson.h), read and
-// replayed on the page with the engine's mouse; each step's expectation is checked on the page
-// against the lesson's facts and, for "shows", against what the native core showed at that step
-// (tests/web/expectations.cpp).
+// replayed on the page with the engine's mouse, keyboard and, where its driver has one, a finger
+// (elsewhere a tap is the mouse's click and a touch drag the mouse's). After each input every
+// control the page shows must have the core's state; each step's expectation is checked on the
+// page against the lesson's facts and, for "shows", against what the native core showed at that
+// step (tests/web/expectations.cpp).
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -31,6 +33,8 @@ function parse(text, file) {
     else if (verb === 'pixel')
       Object.assign(step, { points: rest.slice(0, -1).map(point),
                             colour: [0, 2, 4].map(k => parseInt(rest.at(-1).slice(k, k + 2), 16)) });
+    else if (verb === 'same')
+      step.mark = rest[1];
     else if (verb === 'table')
       Object.assign(step, { columns: [target, ...rest].filter(w => w.includes('/')).map(column),
                             overNotes: rest.includes('over-notes') || target === 'over-notes' });
@@ -41,7 +45,7 @@ function parse(text, file) {
         .filter(Boolean).map(f => f.split('=')).map(([k, v]) => [k, Number(v)]));
       if (caption >= 0)
         step.facts.caption = facts.slice(caption + 'caption='.length);
-    } else if (!['click', 'shows'].includes(verb))
+    } else if (!['click', 'tap', 'key', 'shows', 'mark'].includes(verb))
       throw new Error(`${file}, line ${line}: no such step: ${verb}`);
     if (!lessons.length)
       throw new Error(`${file}, line ${line}: a step before the first lesson`);
@@ -75,11 +79,48 @@ const shownState = (tab, id) => tab.evaluate(id => {
 const columnAreas = k => [[70 * k + 155, 70 * k + 215, 20, 50], [70 * k + 155, 70 * k + 215, 70, 100],
                           [70 * k + 150, 70 * k + 218, 120, 150]];
 
+// Every button, option and check box whose look on the page (the DOM's disabled and checked,
+// the computed font weight) differs from the core's state of it.
+export const controlMismatches = tab => tab.evaluate(() => {
+  const wrong = [];
+  for (const c of polygonAngles.form().controls) {
+    if (!['button', 'option', 'check'].includes(c.kind))
+      continue;
+    const el = document.getElementById(c.id);
+    const input = el.querySelector('input');
+    const shown = { enabled: !(input ?? el).disabled, checked: input ? input.checked : false,
+                    bold: Number(getComputedStyle(el).fontWeight) >= 600 };
+    const core = { enabled: c.enabled, checked: c.value !== 0, bold: c.bold };
+    if (JSON.stringify(shown) !== JSON.stringify(core))
+      wrong.push(`${c.id}: the page shows ${JSON.stringify(shown)}, the core has ${JSON.stringify(core)}`);
+  }
+  return wrong;
+});
+
+const centre = (tab, id) => tab.evaluate(id => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return [r.left + r.width / 2, r.top + r.height / 2];
+}, id);
+
+// A click, a tap or Space on the step's control.
+async function press(tab, step) {
+  if (step.verb === 'key')
+    await tab.key(step.target);
+  else if (step.verb === 'tap' && tab.tap)
+    await tab.tap(...await centre(tab, step.target));
+  else
+    await click(tab, step.target);
+}
+
 // A drag of the step; a right one is a press and its release at its first point. Whether the
 // button stays down (WebKit's driver holds the right button down for good).
 async function drag(tab, step) {
   const box = boxes[step.target];
-  if (step.button === 'left') {
+  if (step.button === 'touch' && tab.touchDrag) {
+    await tab.touchDrag(step.points.map(([x, y]) => [box.x + x, box.y + y]));
+    return false;
+  }
+  if (step.button !== 'right') {
     await dragThrough(tab, box, step.points);
     return false;
   }
@@ -93,15 +134,25 @@ async function drag(tab, step) {
 // Replays the lesson from the page's start-up in the tab, checking each expectation.
 export async function replay(tab, lesson) {
   let stuck = false;
+  const marks = new Map();
   for (const step of lesson.steps) {
     const where = `${lesson.name}, line ${step.line} (${step.verb} ${step.target})`;
-    if (step.verb === 'click' || step.verb === 'drag') {
+    if (['click', 'tap', 'key', 'drag'].includes(step.verb)) {
       assert.equal(stuck, false, `${where}: input after a right press in an engine whose right button sticks`);
-      if (step.verb === 'click')
-        await click(tab, step.target);
-      else
+      if (step.verb === 'drag')
         stuck = await drag(tab, step);
+      else
+        await press(tab, step);
       await nextFrame(tab);
+      assert.deepEqual(await controlMismatches(tab), [], `${where}: the controls against the core`);
+    } else if (step.verb === 'mark') {
+      marks.set(step.target, Object.fromEntries(
+        await Promise.all(Object.keys(boxes).map(async id => [id, await canvasRgb(tab, id)]))));
+    } else if (step.verb === 'same') {
+      assert.ok(marks.has(step.mark), `${where}: no mark ${step.mark} before it`);
+      const difference = firstDifference(await canvasRgb(tab, step.target),
+                                         marks.get(step.mark)[step.target], boxes[step.target].width);
+      assert.equal(difference, null, `${where}: since the mark, ${difference}`);
     } else if (step.verb === 'state') {
       const shown = await shownState(tab, step.target);
       assert.ok(shown, `${where}: no element`);

@@ -10,10 +10,11 @@ import { readLessons, replay } from './lesson-replay.mjs';
 const browser = await launch();
 after(() => browser.close());
 
-// Every lesson of tests/lessons, each from start-up in a tab of its own.
+// Every lesson of tests/lessons, each from start-up in a tab of its own, with a finger where the
+// engine has one.
 test('the lessons', async () => {
   for (const lesson of await readLessons()) {
-    const tab = await open(browser);
+    const tab = await open(browser, { hasTouch: true });
     await replay(tab, lesson);
     assert.deepEqual(await tab.errors(), [], lesson.name);
     await tab.close();

@@ -7,6 +7,10 @@
 //   evaluate(f, ...args)   runs the self-contained function f with the (JSON) arguments in the
 //                          page and resolves to its result, awaited
 //   click(id)              clicks the element with that id
+//   key(id)                presses Space with the keyboard's focus on that control
+//   tap(x, y), touchDrag([[x, y], ...])
+//                          one finger at page coordinates, where the engine's driver has touch
+//                          input (Chromium's, opened with hasTouch); absent elsewhere
 //   mouseDown(x, y, button), mouseMove(x, y), mouseUp(x, y, button)
 //                          the mouse at page coordinates; button 'left' (the default) or 'right'
 //   reload(), close(), errors() (the page's errors so far), screenshot() (a PNG of the tab)

@@ -3,8 +3,10 @@
 // is aborted and listed in `refused`. The
 // Playwright objects (`playwright`, and each page's `ctx` and `page`) are there for the tests
 // that need what only Chromium offers: touch and pen events, request routing, layout queries.
+// A page opened with hasTouch has a finger too: tap(x, y) and touchDrag([[x, y], ...]).
 import { chromium } from 'playwright-core';
 import { tabOf } from './shared.mjs';
+import { Fingers } from '../input.mjs';
 
 function options() {
   const args = ['--disable-gpu', '--disable-quic', '--disable-background-networking',
@@ -48,6 +50,12 @@ export async function launch({ backForwardCache = false } = {}) {
       });
       const tab = tabOf(page, () => ctx.close());
       await page.goto(url);
+      // One finger through the DevTools protocol, at page points: a tap, and a drag lifted at the
+      // last point (the context made with hasTouch).
+      let fingers;
+      const finger = async () => (fingers ??= new Fingers(await ctx.newCDPSession(page)));
+      const tap = async (x, y) => { const f = await finger(); await f.press(1, { x, y }); await f.lift(1); };
+      const touchDrag = async points => (await finger()).drag(1, points.map(([x, y]) => ({ x, y })));
       // Another tab of the same context, its storage and all, with init scripts of its own.
       const openBeside = async ({ init } = {}) => {
         const other = await ctx.newPage();
@@ -58,7 +66,7 @@ export async function launch({ backForwardCache = false } = {}) {
       };
       // A page restored from the back-forward cache has no load event to wait for.
       const back = () => page.goBack({ waitUntil: 'commit' });
-      return { ...tab, back, ctx, page, refused, openBeside };
+      return { ...tab, back, ctx, page, refused, openBeside, ...context.hasTouch && { tap, touchDrag } };
     },
     close: () => browser.close(),
   };

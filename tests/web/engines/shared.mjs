@@ -9,6 +9,8 @@ export function tabOf(page, close) {
   return {
     evaluate: (f, ...args) => page.evaluate(`(${f})(...${JSON.stringify(args)})`),
     click: id => page.click('#' + id),
+    // Space with the keyboard's focus on the control (on its input, for an option or a check box).
+    key: async id => { await page.focus(`#${id} input, #${id}`); await page.keyboard.press(' '); },
     mouseDown: async (x, y, button = 'left') => { await to(x, y); await page.mouse.down({ button }); },
     mouseMove: to,
     mouseUp: async (x, y, button = 'left') => { await to(x, y); await page.mouse.up({ button }); },

@@ -8,7 +8,7 @@
 // WebKitWebDriver speaks classic WebDriver only, which reports no page errors: each page gets a
 // listener for errors, unhandled rejections and console.error once it has loaded, so an error
 // while it loads shows only in what the test checks of the page (that it starts at all).
-import { Builder, Button, Origin } from 'selenium-webdriver';
+import { Builder, Button, Key, Origin } from 'selenium-webdriver';
 import { spawn } from 'node:child_process';
 import net from 'node:net';
 import { startXvfb } from './xvfb.mjs';
@@ -117,6 +117,10 @@ export async function launch(env = {}) {
           return value;
         },
         click: id => session.findElement({ id }).click(),
+        async key(id) {
+          const [input] = await session.findElements({ css: `#${id} input` });
+          await (input ?? await session.findElement({ id })).sendKeys(Key.SPACE);
+        },
         mouseDown: (x, y, button = 'left') => act(a => a.move(at(x, y)).press(buttons[button])),
         mouseMove: (x, y) => act(a => a.move(at(x, y))),
         mouseUp(x, y, button = 'left') {
