@@ -161,12 +161,6 @@ void stateFields(std::string& out, const ControlState& state)
 
 } // namespace
 
-std::string elementId(const Control& control)
-{
-    return control.index() < 0 ? control.name()
-                               : control.name() + "_" + std::to_string(control.index());
-}
-
 std::string cssFont(const FontSpec& font)
 {
     std::string css = font.bold ? "bold " : "";
@@ -185,12 +179,12 @@ std::string cssFont(const FontSpec& font)
 std::string controlJson(const Control& control)
 {
     std::string out = "{";
-    field(out, "id", elementId(control));
+    field(out, "id", control.layoutId());
     field(out, "name", control.name());
     field(out, "index", control.index());
     field(out, "kind", kindName(control.kind()));
     if (control.container()) {
-        field(out, "container", elementId(*control.container()));
+        field(out, "container", control.container()->layoutId());
     } else {
         key(out, "container");
         out += "null";
@@ -235,7 +229,7 @@ std::string formJson(const Form1& form)
         out.pop_back();
     out += "],\"tabOrder\":[";
     for (const Control* control : form.tabOrder()) {
-        appendString(out, elementId(*control));
+        appendString(out, control->layoutId());
         out += ',';
     }
     if (out.back() == ',')

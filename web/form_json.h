@@ -16,17 +16,14 @@ inline constexpr const char* kFormFace = "polygon-angles-face";
 // iPadOS), then the browser's sans-serif.
 std::string cssFont(const FontSpec& font);
 
-// The id of a control's element: its name, with "_index" after it for an array member.
-std::string elementId(const Control& control);
-
 // One control as the layout makes it, with its state: {"id", "name", "index", "kind",
 // "container", "font", "stretch", "fore", "back", "autoSize", and the state's members}. The id
-// is the element's (elementId), container the id of the picture box it lies on or null, font the
-// CSS font at the normal weight (the state's "bold" says which), colours "#rrggbb".
-// A state (ControlState): {"caption", "left", "top", "width", "height", "bold", "enabled",
-// "value", "a11y"}; a11y is what a screen reader is told: {"role": "button", "toggle", "radio",
-// "check", "text", "graphic", "table" or "hidden", "name", "description", "pressed"}, a table
-// with "table": {"rows": [row headings], "columns": [column headings], "cells": [[row], ...]}.
+// is the element's (Control::layoutId), container the id of the picture box it lies on or null,
+// font the CSS font at the normal weight (the state's "bold" says which), colours "#rrggbb". A
+// state (ControlState): {"caption", "left", "top", "width", "height", "bold", "enabled", "value",
+// "a11y"}; a11y is what a screen reader is told: {"role": "button", "toggle", "radio", "check",
+// "text", "graphic", "table" or "hidden", "name", "description", "pressed"}, a table with "table":
+// {"rows": [row headings], "columns": [column headings], "cells": [[row], ...]}.
 std::string controlJson(const Control& control);
 
 // An update: {"controls": [[control id, its state], ...], "boxes": [[box id, left, top, right,

@@ -29,6 +29,11 @@ Control::Control(ControlKind kind, std::string name, int index, ControlBox box, 
     accessible_.role = roleOf(kind);
 }
 
+std::string Control::layoutId() const
+{
+    return index_ < 0 ? name_ : name_ + "_" + std::to_string(index_);
+}
+
 Accessible Control::accessible() const
 {
     Accessible told = accessible_;

@@ -32,6 +32,9 @@ public:
     // The name the design gives it, and its index in its control array (-1 for none).
     const std::string& name() const { return name_; }
     int index() const { return index_; }
+    // Its name, with "_index" after it for an array member: the page's element id and the
+    // tests' selector.
+    std::string layoutId() const;
     // The picture box it lies on, nullptr for the form itself.
     PictureBox* container() const { return container_; }
     void setContainer(PictureBox* box) { container_ = box; }

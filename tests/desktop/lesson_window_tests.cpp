@@ -81,8 +81,8 @@ std::vector<std::string> pixelMismatches(Form1Window& window, PictureBox* box,
     const QImage shown = shownImage(window, box);
     for (const Point p : step.points)
         if ((shown.pixel(p.x, p.y) | 0xFF000000) != step.colour)
-            wrong.push_back("(" + std::to_string(p.x) + ", " + std::to_string(p.y) +
-                            ") is shown as " + str(QString::number(shown.pixel(p.x, p.y), 16)));
+            wrong.push_back(text(p) + " is shown as " +
+                            str(QString::number(shown.pixel(p.x, p.y), 16)));
     return wrong;
 }
 

@@ -19,12 +19,9 @@ std::string hex(Rgb colour)
 
 Control* CoreReplay::control(const std::string& id) const
 {
-    for (Control* c : window_.controls()) {
-        const std::string name =
-            c->index() < 0 ? c->name() : c->name() + "_" + std::to_string(c->index());
-        if (name == id)
+    for (Control* c : window_.controls())
+        if (c->layoutId() == id)
             return c;
-    }
     return nullptr;
 }
 
@@ -88,8 +85,7 @@ std::vector<std::string> CoreReplay::mismatches(const LessonStep& step)
         const PixelCanvas shown = composedBox(*b);
         for (const Point p : step.points)
             if (shown.pixel(p.x, p.y) != step.colour)
-                wrong.push_back("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " +
-                                hex(shown.pixel(p.x, p.y)));
+                wrong.push_back(text(p) + " is " + hex(shown.pixel(p.x, p.y)));
     }
     return wrong;
 }

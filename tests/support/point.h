@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 // A point in a picture box's pixels, as the tests write them.
 struct Point {
@@ -12,4 +13,12 @@ struct Point {
 inline std::ostream& operator<<(std::ostream& out, Point p)
 {
     return out << "(" << p.x << ", " << p.y << ")";
+}
+
+// "(x, y)", for a failure message.
+inline std::string text(Point p)
+{
+    std::string out = "(";
+    out += std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return out;
 }
