@@ -47,22 +47,31 @@ void thinCircle(Raster& r, i64 cx, i64 cy, i64 radius)
                 --y;
         }
     };
-    walk(r.left - cx, r.right - 1 - cx, [&](i64 x, i64 y) {
-        r.plot(cx + x, cy - y);
-        r.plot(cx + x, cy + y);
-    });
-    walk(cx - (r.right - 1), cx - r.left, [&](i64 x, i64 y) {
-        r.plot(cx - x, cy - y);
-        r.plot(cx - x, cy + y);
-    });
-    walk(r.top - cy, r.bottom - 1 - cy, [&](i64 x, i64 y) {
-        r.plot(cx - y, cy + x);
-        r.plot(cx + y, cy + x);
-    });
-    walk(cy - (r.bottom - 1), cy - r.top, [&](i64 x, i64 y) {
-        r.plot(cx - y, cy - x);
-        r.plot(cx + y, cy - x);
-    });
+    // Each family plotted with `mark`: a circle that lies wholly inside the clip, as most do,
+    // writes its pixels without testing each against the clip.
+    auto octants = [&](auto mark) {
+        walk(r.left - cx, r.right - 1 - cx, [&](i64 x, i64 y) {
+            mark(cx + x, cy - y);
+            mark(cx + x, cy + y);
+        });
+        walk(cx - (r.right - 1), cx - r.left, [&](i64 x, i64 y) {
+            mark(cx - x, cy - y);
+            mark(cx - x, cy + y);
+        });
+        walk(r.top - cy, r.bottom - 1 - cy, [&](i64 x, i64 y) {
+            mark(cx - y, cy + x);
+            mark(cx + y, cy + x);
+        });
+        walk(cy - (r.bottom - 1), cy - r.top, [&](i64 x, i64 y) {
+            mark(cx - y, cy - x);
+            mark(cx + y, cy - x);
+        });
+    };
+    if (cx - radius >= r.left && cx + radius < r.right && cy - radius >= r.top &&
+        cy + radius < r.bottom)
+        octants([&r](i64 x, i64 y) { r.put(x, y); });
+    else
+        octants([&r](i64 x, i64 y) { r.plot(x, y); });
 }
 
 // Every pixel whose centre lies within width / 2 of the circle, the circle centred like a round

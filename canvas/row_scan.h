@@ -68,6 +68,15 @@ inline bool groupHasColour(const Rgb* p, Rgb colour)
     return (nonzero & high) != high;
 }
 
+// Bit i set for each i from `from` to `to` - 1 where pixel p[i] is `colour`.
+inline std::uint64_t pixelMatches(const Rgb* p, int from, int to, Rgb colour)
+{
+    std::uint64_t bits = 0;
+    for (int i = from; i < to; ++i)
+        bits |= std::uint64_t(p[i] == colour) << i;
+    return bits;
+}
+
 // Bit i set where pixel 64 w + i of the row is `colour`, and for every i past the row's end.
 template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colour)
 {
@@ -78,24 +87,27 @@ template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colou
     std::uint64_t bits = count < 64 ? ~std::uint64_t(0) << count : 0;
 #if POLYGON_ANGLES_SSE2
     if constexpr (scan == RowScan::Sse2) {
-        if (row.width >= kBlock) {
-            const __m128i wanted = _mm_set1_epi32(int(colour));
-            // A whole word, the usual case, in four blocks without a loop.
-            if (count == 64)
-                return std::uint64_t(blockMatches(p, wanted)) |
-                       std::uint64_t(blockMatches(p + 16, wanted)) << 16 |
-                       std::uint64_t(blockMatches(p + 32, wanted)) << 32 |
-                       std::uint64_t(blockMatches(p + 48, wanted)) << 48;
-            int i = 0;
-            for (; i + kBlock <= count; i += kBlock)
-                bits |= std::uint64_t(blockMatches(p + i, wanted)) << i;
-            if (i < count) {
-                // The block that ends the row holds pixels i to count - 1 as its last ones.
-                const int back = i + kBlock - count;
-                bits |= std::uint64_t(blockMatches(p + i - back, wanted) >> back) << i;
-            }
-            return bits;
+        // A row narrower than a block, pixel by pixel. The fill inlines this function at each
+        // of its word lookups, so the scalar way's eight-pixel groups stay out of it: they
+        // made the SSE2 fill run about 2 % more instructions.
+        if (row.width < kBlock)
+            return bits | pixelMatches(p, 0, count, colour);
+        const __m128i wanted = _mm_set1_epi32(int(colour));
+        // A whole word, the usual case, in four blocks without a loop.
+        if (count == 64)
+            return std::uint64_t(blockMatches(p, wanted)) |
+                   std::uint64_t(blockMatches(p + 16, wanted)) << 16 |
+                   std::uint64_t(blockMatches(p + 32, wanted)) << 32 |
+                   std::uint64_t(blockMatches(p + 48, wanted)) << 48;
+        int i = 0;
+        for (; i + kBlock <= count; i += kBlock)
+            bits |= std::uint64_t(blockMatches(p + i, wanted)) << i;
+        if (i < count) {
+            // The block that ends the row holds pixels i to count - 1 as its last ones.
+            const int back = i + kBlock - count;
+            bits |= std::uint64_t(blockMatches(p + i - back, wanted) >> back) << i;
         }
+        return bits;
     }
 #endif
     int i = 0;
@@ -103,11 +115,8 @@ template <RowScan scan> std::uint64_t wordMatches(PixelRow row, int w, Rgb colou
     // most are, costs four steps and no pixel's own compare.
     for (; i + 8 <= count; i += 8)
         if (groupHasColour(p + i, colour))
-            for (int j = i; j < i + 8; ++j)
-                bits |= std::uint64_t(p[j] == colour) << j;
-    for (; i < count; ++i)
-        bits |= std::uint64_t(p[i] == colour) << i;
-    return bits;
+            bits |= pixelMatches(p, i, i + 8, colour);
+    return bits | pixelMatches(p, i, count, colour);
 }
 
 // Sets the count pixels from p on (count > 0) to `colour`.
