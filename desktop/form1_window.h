@@ -19,7 +19,6 @@ class Form1Window : public QWidget {
 public:
     explicit Form1Window(Form1& form);
 
-    Form1& form() { return form_; }
     // A user's input, as the widgets pass it on, and the update it makes shown.
     void click(ControlId id);
     void pointer(BoxId box, const PointerEvent& event);

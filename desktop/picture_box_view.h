@@ -23,7 +23,6 @@ public:
     PictureBoxView(QWidget* parent, const PictureBox& box, Window& window,
                    const PointerHandler& pointer);
 
-    BoxId boxId() const { return box_; }
     // Schedules the repaint of the box pixels `area`.
     void showChanged(const PixelRect& area);
 
