@@ -72,8 +72,9 @@ bool tableHolds(const QImage& shot, QRect hyo, const LessonStep& step)
 {
     for (int k = 0; k < 12; ++k)
         for (const QRect& r : columnBoxes(hyo, k)) {
+            // Over notes, a column not recorded holds no print; elsewhere nothing at all.
             const bool recorded = k < int(step.columns.size());
-            if ((recorded || !step.overNotes) && hasInk(shot, r) != recorded)
+            if (recorded ? !hasInk(shot, r) : step.overNotes ? hasPrint(shot, r) : hasInk(shot, r))
                 return false;
         }
     return true;

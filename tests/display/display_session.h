@@ -58,6 +58,18 @@ inline bool hasInk(const QImage& shot, QRect box)
     return false;
 }
 
+// Whether the box holds any of the table's own print: a grey, which no pen colour is.
+inline bool hasPrint(const QImage& shot, QRect box)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) < 255)
+                return true;
+        }
+    return false;
+}
+
 // Whether box A of one shot holds the same pixels as box B, of its size, of another (or the same)
 // shot; a box that is not wholly on its shot holds nothing the same.
 inline bool samePixels(const QImage& a, QRect boxA, const QImage& b, QRect boxB)

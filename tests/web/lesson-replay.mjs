@@ -168,15 +168,18 @@ export async function replay(tab, lesson) {
                                          boxes[step.target].width);
       assert.equal(difference, null, `${where}: ${difference}`);
     } else if (step.verb === 'table') {
-      // Ink in each recorded column's three areas and, without notes, none in the others.
+      // Ink in each recorded column's three areas, and none in the others: over notes, none of
+      // the table's own print (a grey, which no pen colour is).
       const rgb = await canvasRgb(tab, 'hyo');
       for (let k = 0; k < 12; ++k)
         for (const [left, right, top, bottom] of columnAreas(k)) {
-          const ink = inked(rgb, left, right, top, bottom);
-          if (k < step.columns.length)
+          if (k < step.columns.length) {
+            const ink = inked(rgb, left, right, top, bottom);
             assert.ok(ink > 20, `${where}: column ${k}, rows ${top} to ${bottom}: ${ink} inked`);
-          else if (!step.overNotes)
-            assert.equal(ink, 0, `${where}: column ${k}, rows ${top} to ${bottom}`);
+          } else {
+            assert.equal(inked(rgb, left, right, top, bottom, step.overNotes), 0,
+                         `${where}: column ${k}, rows ${top} to ${bottom}`);
+          }
         }
     }
   }

@@ -13,13 +13,15 @@ export async function assertPixels(tab, box, points, rgb, what) {
     assert.deepEqual((await pixel(tab, box.id, x, y)).slice(0, 3), rgb, `${what}: ${box.id} (${x}, ${y})`);
 }
 
-// Non-white pixels of hyo's RGB within the given columns and rows.
-export function inked(rgb, left, right, top, bottom) {
+// Non-white pixels of hyo's RGB within the given columns and rows; with `printOnly`, only the
+// greys of the table's own print (a pen note is a pure colour).
+export function inked(rgb, left, right, top, bottom, printOnly = false) {
   let n = 0;
   for (let y = top; y < bottom; ++y)
     for (let x = left; x < right; ++x) {
-      const i = 3 * (y * hyo.width + x);
-      n += rgb[i] !== 255 || rgb[i + 1] !== 255 || rgb[i + 2] !== 255 ? 1 : 0;
+      const [r, g, b] = rgb.subarray(3 * (y * hyo.width + x));
+      const white = r === 255 && g === 255 && b === 255;
+      n += !white && (!printOnly || (r === g && g === b)) ? 1 : 0;
     }
   return n;
 }
