@@ -94,3 +94,37 @@ TEST(Lessons, ANameTheWindowHasNotIsReportedByLessonAndLine)
                                         "a, line 5 (state Option9_0): no control Option9_0",
                                         "a, line 6 (same hyo): no mark before before it"}));
 }
+
+// The replay itself: a lesson whose facts are wrong must be reported, one text per fact.
+TEST(Lessons, AStepThatDoesNotHoldIsReported)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        std::size_t wrong;
+    } cases[] = {
+        {"a state", "lesson a\nclick Command8\nstate Command10 enabled=0 bold=1\n", 2},
+        {"a caption", "lesson a\nclick Command6_0\nstate Label6 caption=四角形\n", 1},
+        {"pixels", "lesson a\npixel gamen 2,2 3,3 000000\n", 2},
+        {"a box since its mark", "lesson a\nmark start\nclick Command6_0\nsame gamen as start\n",
+         1},
+        {"a box as it was",
+         "lesson a\nmark start\nclick Command6_0\nclick Command6_1\n"
+         "same gamen as start\nsame hyo as start\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Lesson> lessons = parseLessons(c.text);
+        Form1 form(testText());
+        CoreReplay replay(form);
+        std::size_t wrong = 0;
+        for (const LessonStep& step : lessons.at(0).steps) {
+            if (step.isInput())
+                replay.input(step);
+            else
+                wrong += replay.mismatches(step).size();
+        }
+        EXPECT_EQ(wrong, c.wrong);
+    }
+}
