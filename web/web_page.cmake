@@ -31,11 +31,16 @@ function(add_web_page target file_name)
   endif()
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} SUFFIX ".html"
     RUNTIME_OUTPUT_DIRECTORY ${output_dir} LINK_DEPENDS "${shell};${pre_js};${inline_small}")
+  # Without the backend's store merging, LLVM copies small structs (a control's box, its state)
+  # with scalar loads and stores instead of v128 ones: JSC's interpreter runs no SIMD, so each
+  # function holding a SIMD instruction is compiled at its first call, and with the merging 26
+  # more of the start-up's functions would be. The drawing code keeps its SIMD (intrinsics and
+  # vectorised loops), and its redraw is no slower.
   target_link_options(${target} PRIVATE
     --no-entry --shell-file=${shell} --pre-js=${pre_js}
     -sSINGLE_FILE=1 -sMINIFY_HTML=0 -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc
     -sALLOW_MEMORY_GROWTH=1 -sMODULARIZE=1 -sEXPORT_NAME=createCore
-    -sEXPORTED_RUNTIME_METHODS=HEAPU8)
+    -sEXPORTED_RUNTIME_METHODS=HEAPU8 -Wl,-mllvm,-combiner-store-merging=false)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:${target}> -DWASM_OPT=${WASM_OPT}
       -DSIMD=${POLYGON_ANGLES_WASM_SIMD} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${target}-inlining
