@@ -23,9 +23,9 @@
 // handler. Handlers of a subsystem live in their own source file (startup.cpp, side_count.cpp,
 // grid.cpp, reset_screen.cpp, pen_handlers.cpp, line_handlers.cpp, table_handlers.cpp,
 // mouse_handlers.cpp, snapshot.cpp); the logic they need without a form lives in model/, drawing/,
-// tools/ and table/. A front end shows the controls and passes the user's input to them; the text
-// renderer it provides measures captions and prints the table's numbers. Each input is one call
-// of the window (widgets/window.h) that returns its update.
+// tools/ and table/. A front end shows the controls and passes the user's input to the window
+// (widgets/window.h), one call per input that returns its update; the text renderer it provides
+// measures captions and prints the table's numbers.
 // Controls and state are public so that tests can drive and read the form.
 class Form1 : public Window, private PenSurfaces, private TableSheet {
 public:

@@ -12,8 +12,8 @@
 
 // A picture box: a persistent pixel bitmap with line objects and circle shapes above it, and
 // what it shows of them composed band by band for a front end to copy. Every change to the bitmap
-// or to an object is gathered into one rectangle until the front end takes it: the pixels the
-// front end must compose and show again.
+// or to an object is gathered into one rectangle until the window takes it at the input's end:
+// the pixels the front end must compose and show again.
 // Keeping a drag on the box where it was pressed is the front end's part.
 class PictureBox : public Control {
 public:
