@@ -34,21 +34,14 @@ void layLine(Form1& form, Point from, Point to)
 // What a screen reader is told of the picture boxes once the input so far has ended (its update
 // taken).
 struct AccessibleForm : testing::Test {
-    std::string figure()
+    Accessible told(const Control* control)
     {
         form.takeUpdate();
-        return form.gamen->accessible().description;
+        return control->accessible();
     }
-    AccessibleTable table()
-    {
-        form.takeUpdate();
-        return form.hyo->accessible().table;
-    }
-    std::string tableText()
-    {
-        form.takeUpdate();
-        return form.hyo->accessible().description;
-    }
+    std::string figure() { return told(form.gamen).description; }
+    AccessibleTable table() { return told(form.hyo).table; }
+    std::string tableText() { return told(form.hyo).description; }
 
     Form1 form{testText()};
 };

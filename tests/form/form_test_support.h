@@ -33,17 +33,27 @@ inline void PrintTo(Tool tool, std::ostream* out)
 // The buttons held, as a front end reports them with every move: 1 left, 2 right, 4 middle.
 inline int heldButtons = 0;
 
-// A pointer event on a box of `kind`, with `button` (1 left, 2 right, 4 middle) pressed or
-// released, and the buttons held (heldButtons).
-inline PointerEvent pointerEvent(PointerEvent::Kind kind, int button, Point at)
+// A pointer event from the codes the tests write: `button` pressed or released and the bits of
+// `held` 1 left, 2 right, 4 middle; `shift` 1 shift, 2 ctrl, 4 alt.
+inline PointerEvent codedPointerEvent(PointerEvent::Kind kind, int button, int held, int shift,
+                                      float x, float y)
 {
     const MouseButton pressed = button == 1   ? MouseButton::Left
                                 : button == 2 ? MouseButton::Right
                                 : button == 4 ? MouseButton::Middle
                                               : MouseButton::None;
-    return {
-        kind, pressed,     {(heldButtons & 1) != 0, (heldButtons & 2) != 0, (heldButtons & 4) != 0},
-        {},   float(at.x), float(at.y)};
+    return {kind,
+            pressed,
+            {(held & 1) != 0, (held & 2) != 0, (held & 4) != 0},
+            {(shift & 1) != 0, (shift & 2) != 0, (shift & 4) != 0},
+            x,
+            y};
+}
+
+// The same with the buttons held that were pressed and not released (heldButtons).
+inline PointerEvent pointerEvent(PointerEvent::Kind kind, int button, Point at)
+{
+    return codedPointerEvent(kind, button, heldButtons, 0, float(at.x), float(at.y));
 }
 
 inline void press(PictureBox* box, int button, Point at)

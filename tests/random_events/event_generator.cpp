@@ -1,5 +1,7 @@
 #include "tests/random_events/event_generator.h"
 
+#include "tests/form/form_test_support.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -298,23 +300,12 @@ Update EventGenerator::send(const Event& event) const
 {
     if (event.kind == EventKind::Click)
         return form_.click(controls_[std::size_t(event.control)].control->id());
-    const auto buttonOf = [](int code) {
-        return code == LeftButton     ? MouseButton::Left
-               : code == RightButton  ? MouseButton::Right
-               : code == MiddleButton ? MouseButton::Middle
-                                      : MouseButton::None;
-    };
     const PointerEvent::Kind kind = event.kind == EventKind::Move      ? PointerEvent::Kind::Move
                                     : event.kind == EventKind::Release ? PointerEvent::Kind::Release
                                                                        : PointerEvent::Kind::Press;
-    const PointerEvent pointer{
-        kind,
-        kind == PointerEvent::Kind::Move ? MouseButton::None : buttonOf(event.button),
-        {(event.buttons & LeftButton) != 0, (event.buttons & RightButton) != 0,
-         (event.buttons & MiddleButton) != 0},
-        {(event.shift & 1) != 0, (event.shift & 2) != 0, (event.shift & 4) != 0},
-        float(event.at.x()),
-        float(event.at.y())};
+    const PointerEvent pointer =
+        codedPointerEvent(kind, kind == PointerEvent::Kind::Move ? NoButton : event.button,
+                          event.buttons, event.shift, float(event.at.x()), float(event.at.y()));
     return form_.pointer(event.box->boxId(), pointer);
 }
 
